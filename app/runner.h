@@ -1,0 +1,4 @@
+#pragma once
+
+// The `cathome` command line; returns the process exit status.
+int RunCathome(int argc, char** argv);

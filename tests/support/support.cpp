@@ -1,0 +1,1 @@
+// The headless fixture lives here.
