@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text resources looked up by name without extension, e.g. "Materials/2" finds
+// <root>/resources/Materials/2.txt. Extensions are tried in the order .txt, .csv, .bytes, none.
+// Names stay inside the content folder: "..", absolute paths, backslashes and NULs are refused.
+class Resources {
+ public:
+  // The file's bytes exactly as stored. Registered text wins over files. A missing resource
+  // is nullopt without a log line; a refused name or an unreadable file logs an error.
+  static std::optional<std::string> LoadText(std::string_view name);
+
+  // SetContentRoot(path) wins; otherwise $CATHOME_CONTENT if set and non-empty; otherwise the
+  // source tree's content/ folder. An empty path drops the override.
+  static std::filesystem::path ContentRoot();
+  static void SetContentRoot(const std::filesystem::path& root);
+
+  static void Register(std::string_view name, std::string text);
+  static void Unregister(std::string_view name);
+  static void ClearRegistered();
+};

@@ -1,0 +1,149 @@
+#include "engine/resources/resources.h"
+
+#include "engine/debug/log.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // ctest runs test processes in parallel, so each one gets its own folder.
+    root_ = fs::temp_directory_path() / ("cathome_resources_" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "resources");
+    Resources::SetContentRoot(root_);
+    Debug::ClearEntries();
+  }
+
+  void TearDown() override {
+    Resources::SetContentRoot({});
+    Resources::ClearRegistered();
+    fs::remove_all(root_);
+  }
+
+  void Write(const fs::path& relative, std::string_view bytes) {
+    const fs::path path = root_ / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  fs::path root_;
+};
+
+TEST_F(ResourcesTest, PrefersTxtThenCsvThenBytesThenNoExtension) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> present;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"all", {".txt", ".csv", ".bytes", ""}, ".txt"},
+      {"noTxt", {".csv", ".bytes", ""}, ".csv"},
+      {"bytesAndBare", {"", ".bytes"}, ".bytes"},
+      {"bare", {""}, ""},
+      {"csvOnly", {".csv"}, ".csv"},
+  };
+  for (const Case& c : cases) {
+    for (const char* ext : c.present) Write(fs::path("resources") / (std::string(c.name) + ext), ext);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Resources::LoadText(c.name), std::optional<std::string>(c.expected));
+  }
+}
+
+TEST_F(ResourcesTest, ReturnsTheBytesUnchanged) {
+  const std::string bytes("line\r\nnul\0byte\rlast", 19);
+  Write("resources/raw.bytes", bytes);
+  Write("resources/empty.txt", "");
+  EXPECT_EQ(Resources::LoadText("raw"), bytes);
+  EXPECT_EQ(Resources::LoadText("empty"), std::string());
+}
+
+TEST_F(ResourcesTest, FindsSubfoldersAndSkipsDirectories) {
+  Write("resources/Materials/2.csv", "a,b\n");
+  Write("resources/Folder.txt/inner.txt", "x");
+  Write("resources/Folder.csv", "the file");
+  Write("resources/Dots..In.Name.txt", "dots");
+  EXPECT_EQ(Resources::LoadText("Materials/2"), "a,b\n");
+  EXPECT_EQ(Resources::LoadText("Materials"), std::nullopt);  // only a folder
+  EXPECT_EQ(Resources::LoadText("Folder"), "the file");
+  EXPECT_EQ(Resources::LoadText("Folder.txt/inner"), "x");
+  EXPECT_EQ(Resources::LoadText("Dots..In.Name"), "dots");
+  EXPECT_EQ(Resources::LoadText("Materials/3"), std::nullopt);
+  EXPECT_TRUE(Debug::Entries().empty()) << "a missing resource logs nothing";
+}
+
+TEST_F(ResourcesTest, RefusesNamesThatCouldLeaveTheContentFolder) {
+  Write("secret.txt", "outside");
+  Write("resources/a/b.txt", "inside");
+  const std::string names[] = {
+      "../secret", "a/../../secret", "..", "a/..", "/etc/hostname", (root_ / "secret").string(),
+      "a\\b", std::string("a\0/../../secret", 15), "", "a//b", "a/",
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    Debug::ClearEntries();
+    EXPECT_EQ(Resources::LoadText(name), std::nullopt);
+    EXPECT_EQ(Debug::Count(LogLevel::Error), 1u);
+  }
+}
+
+TEST_F(ResourcesTest, RegisteredTextWinsOverFilesUntilRemoved) {
+  Write("resources/greeting.txt", "from file");
+  Resources::Register("greeting", "from memory");
+  Resources::Register("Generated/level", "only in memory");
+  EXPECT_EQ(Resources::LoadText("greeting"), "from memory");
+  EXPECT_EQ(Resources::LoadText("Generated/level"), "only in memory");
+
+  Resources::Register("greeting", "replaced");
+  EXPECT_EQ(Resources::LoadText("greeting"), "replaced");
+
+  Resources::Unregister("greeting");
+  EXPECT_EQ(Resources::LoadText("greeting"), "from file");
+  Resources::Unregister("never registered");
+
+  Resources::ClearRegistered();
+  EXPECT_EQ(Resources::LoadText("Generated/level"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, RegisterRefusesBadNames) {
+  Resources::Register("../escape", "x");
+  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Resources: refused resource name \"../escape\""));
+}
+
+TEST_F(ResourcesTest, ContentRootOverrideBeatsEnvironmentBeatsBuildDefault) {
+  const char* saved = std::getenv("CATHOME_CONTENT");
+  const std::string savedValue = saved ? saved : "";
+  Resources::SetContentRoot({});
+
+  unsetenv("CATHOME_CONTENT");
+  EXPECT_EQ(Resources::ContentRoot(), fs::path(CATHOME_CONTENT_DIR));
+  setenv("CATHOME_CONTENT", "", 1);
+  EXPECT_EQ(Resources::ContentRoot(), fs::path(CATHOME_CONTENT_DIR));
+
+  setenv("CATHOME_CONTENT", root_.c_str(), 1);
+  EXPECT_EQ(Resources::ContentRoot(), root_);
+  Write("resources/where.txt", "env root");
+  EXPECT_EQ(Resources::LoadText("where"), "env root");
+
+  Resources::SetContentRoot("/nonexistent/cathome");
+  EXPECT_EQ(Resources::ContentRoot(), fs::path("/nonexistent/cathome"));
+  EXPECT_EQ(Resources::LoadText("where"), std::nullopt);
+
+  if (saved) {
+    setenv("CATHOME_CONTENT", savedValue.c_str(), 1);
+  } else {
+    unsetenv("CATHOME_CONTENT");
+  }
+}
+
+}  // namespace
