@@ -1,0 +1,28 @@
+#include "engine/core/statics.h"
+
+#include "engine/debug/log.h"
+#include "engine/random/random.h"
+#include "engine/time/device_clock.h"
+
+#include <vector>
+
+namespace {
+std::vector<std::function<void()>>& Resets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+}  // namespace
+
+void StaticRegistry::Add(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+
+void StaticRegistry::ResetAll() {
+  for (auto& r : Resets()) r();
+}
+
+void ResetProcessState() {
+  StaticRegistry::ResetAll();
+  Debug::SetSink(nullptr);
+  Debug::ClearEntries();
+  Random::InitState(0);
+  DeviceClock::Reset();
+}

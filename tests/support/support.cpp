@@ -1,1 +1,0 @@
-// The headless fixture lives here.
