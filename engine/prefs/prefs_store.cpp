@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class OpenStatus { Ok, Damaged, Unusable };
+enum class OpenStatus { Damaged, Unusable };
 
 struct OpenFailure {
   OpenStatus status;
