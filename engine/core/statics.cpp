@@ -1,6 +1,9 @@
 #include "engine/core/statics.h"
 
 #include "engine/debug/log.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/resources/resources.h"
 #include "engine/random/random.h"
 #include "engine/time/device_clock.h"
 
@@ -25,4 +28,6 @@ void ResetProcessState() {
   Debug::ClearEntries();
   Random::InitState(0);
   DeviceClock::Reset();
+  PlayerPrefs::Use(PrefsStore::InMemory());
+  Resources::ClearRegistered();
 }
