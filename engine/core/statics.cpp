@@ -1,6 +1,7 @@
 #include "engine/core/statics.h"
 
 #include "engine/debug/log.h"
+#include "engine/platform/screen.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/resources/resources.h"
@@ -30,4 +31,6 @@ void ResetProcessState() {
   DeviceClock::Reset();
   PlayerPrefs::Use(PrefsStore::InMemory());
   Resources::ClearRegistered();
+  Screen::Reset();
+  Application::Reset();
 }

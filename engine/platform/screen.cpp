@@ -1,0 +1,51 @@
+#include "engine/platform/screen.h"
+
+#include "engine/core/statics.h"
+
+namespace {
+
+struct ScreenState {
+  int width = 480;
+  int height = 800;
+  ScreenOrientation orientation = ScreenOrientation::Portrait;
+  int sleepTimeout = SleepTimeout::SystemSetting;
+};
+
+struct AppState {
+  bool quit = false;
+  int targetFrameRate = -1;
+  std::string persistentDataPath;
+};
+
+ScreenState& S() {
+  static ScreenState s;
+  return s;
+}
+AppState& A() {
+  static AppState a;
+  return a;
+}
+
+}  // namespace
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+void Screen::SetSize(int width, int height) {
+  S().width = width;
+  S().height = height;
+}
+float Screen::dpi() { return 160.0f; }
+ScreenOrientation Screen::orientation() { return S().orientation; }
+void Screen::SetOrientation(ScreenOrientation o) { S().orientation = o; }
+int Screen::sleepTimeout() { return S().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { S().sleepTimeout = timeout; }
+void Screen::Reset() { S() = ScreenState{}; }
+
+void Application::Quit() { A().quit = true; }
+bool Application::quitRequested() { return A().quit; }
+int Application::targetFrameRate() { return A().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
+std::string Application::platform() { return "Headless"; }
+std::string Application::persistentDataPath() { return A().persistentDataPath; }
+void Application::SetPersistentDataPath(std::string path) { A().persistentDataPath = std::move(path); }
+void Application::Reset() { A() = AppState{}; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+struct SleepTimeout {
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+};
+
+// The device screen. Headless runs set its size (480x800 unless told otherwise).
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static void SetSize(int width, int height);
+  static float dpi();
+  static ScreenOrientation orientation();
+  static void SetOrientation(ScreenOrientation o);
+  static int sleepTimeout();
+  static void SetSleepTimeout(int timeout);
+  static void Reset();
+};
+
+// The application: quitting, frame pacing, the platform and the folder for the game's own files.
+class Application {
+ public:
+  // Asks the run to end after the current frame; headless runs read quitRequested().
+  static void Quit();
+  static bool quitRequested();
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int fps);
+  static bool isPlaying() { return true; }
+  static std::string platform();  // "Android" on phones; headless runs report "Headless"
+  static std::string persistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+  static void Reset();
+};
