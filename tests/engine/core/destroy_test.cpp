@@ -1,0 +1,139 @@
+#include "engine/core/world.h"
+#include "tests/support/headless_test.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Tracer : public Behaviour {
+ public:
+  explicit Tracer(std::string id_) : id(std::move(id_)) {}
+  std::string id;
+  void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
+  void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
+};
+
+GameObject* Make(const std::string& id, GameObject* parent = nullptr) {
+  GameObject* go = GameObject::Create(id);
+  if (parent) go->transform()->SetParent(parent->transform());
+  go->AddComponent<Tracer>(id);
+  return go;
+}
+
+class DestroyTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    g_log.clear();
+  }
+};
+
+TEST_F(DestroyTest, AnObjectIsFoundUntilTheFlushAndAbsentAfter) {
+  GameObject* go = Make("Box");
+  Handle<GameObject> h(go);
+  Handle<Tracer> t(go->GetComponent<Tracer>());
+  Object::Destroy(go);
+  EXPECT_TRUE(h);
+  EXPECT_EQ(GameObject::Find("Box"), go);
+  EXPECT_TRUE(go->markedForDestroy());
+  Step();
+  EXPECT_FALSE(h);
+  EXPECT_FALSE(t);
+  EXPECT_EQ(h.get(), nullptr);
+  EXPECT_EQ(GameObject::Find("Box"), nullptr);
+}
+
+TEST_F(DestroyTest, ChildrenGoBeforeTheirParent) {
+  GameObject* root = Make("root");
+  GameObject* a = Make("a", root);
+  Make("a1", a);
+  Make("b", root);
+  Object::Destroy(root);
+  Step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a1.OnDisable", "a1.OnDestroy", "a.OnDisable", "a.OnDestroy",
+                                             "b.OnDisable", "b.OnDestroy", "root.OnDisable", "root.OnDestroy"}));
+}
+
+TEST_F(DestroyTest, DestroyingTwiceOrSomethingGoneIsHarmless) {
+  GameObject* go = Make("x");
+  Handle<GameObject> h(go);
+  Object::Destroy(go);
+  Object::Destroy(go);
+  Step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"x.OnDisable", "x.OnDestroy"}));
+  Object::Destroy(h.get());  // null now
+  Step();
+  EXPECT_EQ(g_log.size(), 2u);
+}
+
+TEST_F(DestroyTest, DelayedDestroyWaitsForScaledTime) {
+  Handle<GameObject> h(Make("later"));
+  Object::Destroy(h.get(), 2.0f);
+  Step(7, 0.25f);
+  EXPECT_TRUE(h);
+  Time::SetTimeScale(0.0f);
+  Step(20, 0.25f);
+  EXPECT_TRUE(h) << "paused time does not count";
+  Time::SetTimeScale(1.0f);
+  Step(1, 0.25f);
+  EXPECT_FALSE(h);
+}
+
+TEST_F(DestroyTest, ImmediateDestroyAndComponentDestroy) {
+  GameObject* go = Make("now");
+  auto* second = go->AddComponent<Tracer>("second");
+  Handle<Tracer> hs(second);
+  Object::Destroy(second);
+  Step();
+  EXPECT_FALSE(hs);
+  EXPECT_NE(go->GetComponent<Tracer>(), nullptr);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"second.OnDisable", "second.OnDestroy"}));
+  Handle<GameObject> h(go);
+  Object::DestroyImmediate(go);
+  EXPECT_FALSE(h);
+  EXPECT_EQ(g_log.back(), "now.OnDestroy");
+}
+
+// Destroys itself and a sibling from Update while the walk is on.
+class Destroyer : public Behaviour {
+ public:
+  GameObject* victim = nullptr;
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    if (victim) Object::DestroyImmediate(victim);
+    victim = nullptr;
+  }
+};
+
+class Counter : public Behaviour {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+TEST_F(DestroyTest, ImmediateDestroyDuringTheUpdateWalkSkipsTheRemoved) {
+  auto* d = GameObject::Create("d")->AddComponent<Destroyer>();
+  GameObject* v = GameObject::Create("v");
+  v->AddComponent<Counter>();
+  auto* after = GameObject::Create("after")->AddComponent<Counter>();
+  Step();
+  d->victim = v;
+  Step();
+  EXPECT_EQ(after->updates, 2);
+  EXPECT_EQ(d->updates, 2);
+}
+
+TEST_F(DestroyTest, HandlesNeverAliasALaterObject) {
+  GameObject* a = GameObject::Create("a");
+  Handle<GameObject> h(a);
+  Object::DestroyImmediate(a);
+  GameObject* b = GameObject::Create("b");  // may reuse the slot
+  EXPECT_FALSE(h);
+  EXPECT_NE(h.get(), b);
+}
+
+}  // namespace
