@@ -1,3 +1,8 @@
 #include "content/content.h"
 
-void RegisterGameContent() {}
+#include "engine/scene/scene_manager.h"
+
+void RegisterGameContent() {
+  // The first scene of the build: where a normal start begins.
+  SceneManager::Register("LoadingScene", [] {});
+}

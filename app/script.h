@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One line of a `cathome` input script, parsed and checked before anything runs.
+struct ScriptCommand {
+  enum class Kind {
+    Wait, Frames, Tap, Drag, Touch, TapObject, Click, Key, Clock, SetPref, Status,
+    ExpectScene, ExpectActive, ExpectPref, Quit
+  };
+  Kind kind;
+  int line = 0;
+  std::vector<std::string> args;  // the words after the command, checked for their kinds
+  std::vector<double> numbers;    // the numeric arguments, in order
+  std::string text;               // the rest of the line where a command takes free text (set-pref string values)
+};
+
+struct ScriptError {
+  int line;
+  std::string message;
+};
+
+// Parses a whole script; the first bad line is reported with its number.
+std::optional<ScriptError> ParseScript(const std::string& text, std::vector<ScriptCommand>& out);
+
+// The help text of the script commands.
+const char* ScriptHelp();
