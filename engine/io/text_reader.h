@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-// A reader of characters. Derived readers override the slots they can serve better; the base
-// versions build on Read() and Peek().
+// A reader of characters, in the slots of the base library's text reader.
 class TextReader {
  public:
   virtual ~TextReader() = default;
@@ -16,13 +15,13 @@ class TextReader {
   void Dispose() { Dispose(true); }
 
   // The next character, or -1 at the end; Peek does not advance.
-  virtual int Peek() { return -1; }
-  virtual int Read() { return -1; }
+  virtual int Peek() = 0;
+  virtual int Read() = 0;
   // Copies up to `count` characters into `buffer` from `index`; returns how many were copied.
-  virtual int Read(std::vector<char>* buffer, int index, int count);
-  virtual std::string ReadToEnd();
-  // The next line without its break (LF, CR or CR LF), or nullopt at the end.
-  virtual std::optional<std::string> ReadLine();
+  virtual int Read(std::vector<char>* buffer, int index, int count) = 0;
+  virtual std::string ReadToEnd() = 0;
+  // The next line without its break, or nullopt at the end.
+  virtual std::optional<std::string> ReadLine() = 0;
 
  protected:
   TextReader() = default;
