@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 
 #include "engine/core/statics.h"
+#include "engine/debug/log.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct AppState {
   bool quit = false;
   int targetFrameRate = -1;
   std::string persistentDataPath;
+  std::string lastOpenedURL;
 };
 
 ScreenState& S() {
@@ -48,4 +50,13 @@ void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
 std::string Application::platform() { return "Headless"; }
 std::string Application::persistentDataPath() { return A().persistentDataPath; }
 void Application::SetPersistentDataPath(std::string path) { A().persistentDataPath = std::move(path); }
+void Application::OpenURL(std::string_view url) {
+  if (url.empty()) {
+    Debug::LogError("Application.OpenURL: no address given");
+    return;
+  }
+  A().lastOpenedURL = std::string(url);
+  Debug::Log("Application.OpenURL: " + std::string(url));
+}
+std::string Application::lastOpenedURL() { return A().lastOpenedURL; }
 void Application::Reset() { A() = AppState{}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
@@ -35,5 +36,9 @@ class Application {
   static std::string platform();  // "Android" on phones; headless runs report "Headless"
   static std::string persistentDataPath();
   static void SetPersistentDataPath(std::string path);
+  // Hands a web or store address to the system. Headless runs only record and log it; nothing is run.
+  static void OpenURL(std::string_view url);
+  // The last address given to OpenURL ("" when none).
+  static std::string lastOpenedURL();
   static void Reset();
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/physics/bounds.h"
+#include "engine/physics/collider_shape.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/render/ray.h"
+
+#include <cstdint>
+
+class World;
+
+// The base of the shapes that ray casts and triggers see. Its shape follows the object's world
+// position, rotation and scale. Disabled colliders, and colliders on inactive objects, take part
+// in nothing; disabling one ends the trigger contacts it had at once.
+class Collider : public Behaviour {
+ public:
+  Collider();
+  ~Collider() override;
+
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+
+  // The world-space shape as it stands now.
+  virtual ColliderShape worldShape() const = 0;
+  // The world-space axis-aligned box around the shape.
+  Bounds bounds() const { return worldShape().bounds(); }
+
+  // Tests this collider alone, trigger or not. A ray that starts inside the shape misses it.
+  bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const;
+
+  // Enabled, awake and on an active object.
+  bool takesPart() const;
+  std::uint64_t creationIndex() const { return creationIndex_; }
+
+  void Awake() override;
+  void OnDisable() override;
+
+ private:
+  bool isTrigger_ = false;
+  std::uint64_t creationIndex_;
+  World* world_ = nullptr;  // set once registered with its world's physics
+};

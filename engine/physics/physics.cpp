@@ -1,0 +1,14 @@
+#include "engine/physics/physics.h"
+
+#include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,
+                      QueryTriggerInteraction queryTriggers) {
+  return World::Current().System<PhysicsWorld>().Raycast(ray, hitInfo, maxDistance, layerMask, queryTriggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction queryTriggers) {
+  return World::Current().System<PhysicsWorld>().RaycastAll(ray, maxDistance, layerMask, queryTriggers);
+}

@@ -1,0 +1,176 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Earlier(const Collider* x, const Collider* y) { return x->creationIndex() < y->creationIndex(); }
+
+// Tells the enabled behaviours of `self`'s object about `other`, unless that object is going away.
+void Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
+  Collider* s = self.get();
+  if (!s || !other) return;
+  GameObject* go = s->gameObject();
+  if (go->markedForDestroy() || !go->activeInHierarchy()) return;
+  std::vector<Handle<Behaviour>> receivers;
+  for (const auto& c : go->components()) {
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (b && !dynamic_cast<Collider*>(b)) receivers.emplace_back(b);
+  }
+  // Receivers may disable, destroy or move things: check again before each call.
+  for (const auto& h : receivers) {
+    Behaviour* b = h.get();
+    Collider* o = other.get();
+    if (!o) return;
+    if (!b || !b->isActiveAndEnabled() || b->markedForDestroy() || b->gameObject()->markedForDestroy()) continue;
+    if (enter) b->OnTriggerEnter(o);
+    else b->OnTriggerExit(o);
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::Register(Collider* collider) {
+  if (std::find(colliders_.begin(), colliders_.end(), collider) != colliders_.end()) return;
+  colliders_.insert(std::upper_bound(colliders_.begin(), colliders_.end(), collider, Earlier), collider);
+}
+
+void PhysicsWorld::Unregister(Collider* collider) {
+  colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider), colliders_.end());
+  const ObjectRef ref = collider->ref();
+  std::erase_if(contacts_, [&](const Contact& c) { return c.ra == ref || c.rb == ref; });
+}
+
+bool PhysicsWorld::Visible(const Collider* c, int layerMask, QueryTriggerInteraction queryTriggers) const {
+  if (!c->takesPart()) return false;
+  if (c->isTrigger() && queryTriggers == QueryTriggerInteraction::Ignore) return false;
+  const int layer = c->gameObject()->layer();
+  if (layer < 0 || layer > 31) return false;
+  return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,
+                           QueryTriggerInteraction queryTriggers) const {
+  bool found = false;
+  RaycastHit best;
+  for (const Collider* c : colliders_) {
+    if (!Visible(c, layerMask, queryTriggers)) continue;
+    RaycastHit h;
+    if (c->Raycast(ray, h, maxDistance) && (!found || h.distance < best.distance)) {
+      best = h;
+      found = true;
+    }
+  }
+  if (found) hitInfo = best;
+  return found;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction queryTriggers) const {
+  std::vector<RaycastHit> hits;
+  for (const Collider* c : colliders_) {
+    if (!Visible(c, layerMask, queryTriggers)) continue;
+    RaycastHit h;
+    if (c->Raycast(ray, h, maxDistance)) hits.push_back(h);
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+  return hits;
+}
+
+std::vector<PhysicsWorld::Contact>::iterator PhysicsWorld::FindContact(ObjectRef a, ObjectRef b) {
+  return std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return c.ra == a && c.rb == b; });
+}
+
+bool PhysicsWorld::InContact(const Collider* a, const Collider* b) const {
+  if (!a || !b) return false;
+  if (Earlier(b, a)) std::swap(a, b);
+  return std::any_of(contacts_.begin(), contacts_.end(),
+                     [&](const Contact& c) { return c.ra == a->ref() && c.rb == b->ref(); });
+}
+
+void PhysicsWorld::Deliver(const Contact& contact, bool enter) {
+  Tell(contact.a, contact.b, enter);
+  Tell(contact.b, contact.a, enter);
+}
+
+void PhysicsWorld::EndContacts(Collider* collider) {
+  const ObjectRef ref = collider->ref();
+  std::vector<Contact> ended;
+  for (auto it = contacts_.begin(); it != contacts_.end();) {
+    if (it->ra == ref || it->rb == ref) {
+      ended.push_back(*it);
+      it = contacts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const Contact& c : ended) Deliver(c, false);
+}
+
+void PhysicsWorld::FixedStep() {
+  struct Live {
+    Collider* collider;
+    ColliderShape shape;
+    Bounds bounds;
+  };
+  std::vector<Live> live;
+  for (Collider* c : colliders_) {
+    if (!c->takesPart()) continue;
+    const ColliderShape shape = c->worldShape();
+    live.push_back(Live{c, shape, shape.bounds()});
+  }
+
+  std::vector<Contact> now;
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    for (std::size_t j = i + 1; j < live.size(); ++j) {
+      const Live& p = live[i];
+      const Live& q = live[j];
+      if (!p.collider->isTrigger() && !q.collider->isTrigger()) continue;
+      if (p.collider->gameObject() == q.collider->gameObject()) continue;
+      if (!p.bounds.Intersects(q.bounds) || !ColliderShape::Overlap(p.shape, q.shape)) continue;
+      now.push_back(Contact{p.collider, q.collider, p.collider->ref(), q.collider->ref()});
+    }
+  }
+  auto inNow = [&](const Contact& c) {
+    return std::any_of(now.begin(), now.end(), [&](const Contact& n) { return n.ra == c.ra && n.rb == c.rb; });
+  };
+
+  // Exits first, in creation order of the pair.
+  std::vector<Contact> ended;
+  for (const Contact& c : contacts_) {
+    if (!inNow(c)) ended.push_back(c);
+  }
+  std::stable_sort(ended.begin(), ended.end(), [](const Contact& x, const Contact& y) {
+    const Collider *xa = x.a.get(), *xb = x.b.get(), *ya = y.a.get(), *yb = y.b.get();
+    if (!xa || !xb || !ya || !yb) return false;
+    return xa->creationIndex() != ya->creationIndex() ? Earlier(xa, ya) : Earlier(xb, yb);
+  });
+  for (const Contact& c : ended) {
+    auto it = FindContact(c.ra, c.rb);
+    if (it == contacts_.end()) continue;  // ended by a callback meanwhile
+    contacts_.erase(it);
+    Deliver(c, false);
+  }
+
+  for (const Contact& c : now) {
+    if (FindContact(c.ra, c.rb) != contacts_.end()) continue;
+    Collider* a = c.a.get();
+    Collider* b = c.b.get();
+    if (!a || !b || !a->takesPart() || !b->takesPart()) continue;  // changed by a callback meanwhile
+    contacts_.push_back(c);
+    Deliver(c, true);
+  }
+}
+
+void PhysicsWorld::ObjectDestroyed(GameObject* go) {
+  // The colliders' OnDisable has ended their contacts already; this only forgets leftovers.
+  std::erase_if(contacts_, [go](const Contact& c) {
+    const Collider* a = c.a.get();
+    const Collider* b = c.b.get();
+    return !a || !b || a->gameObject() == go || b->gameObject() == go;
+  });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+
+#include <vector>
+
+class Collider;
+
+// One world's colliders: ray casts, and trigger contacts found at each fixed step.
+// A contact is a pair of overlapping colliders on different objects, at least one a trigger. When
+// one starts, both objects' enabled behaviours on active objects get OnTriggerEnter with the other
+// collider; when it ends (apart, disabled, deactivated, destroyed, no longer a trigger) they get
+// OnTriggerExit, except the side that is being deactivated or destroyed. Pairs go in collider
+// creation order.
+class PhysicsWorld : public EngineSystem {
+ public:
+  void Register(Collider* collider);
+  void Unregister(Collider* collider);
+  // Colliders that have woken, in creation order.
+  const std::vector<Collider*>& colliders() const { return colliders_; }
+
+  bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,
+               QueryTriggerInteraction queryTriggers) const;
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction queryTriggers) const;
+
+  // Ends every contact of the collider now, with the exit calls.
+  void EndContacts(Collider* collider);
+  bool InContact(const Collider* a, const Collider* b) const;
+  std::size_t contactCount() const { return contacts_.size(); }
+
+  void FixedStep() override;
+  void ObjectDestroyed(GameObject* go) override;
+
+ private:
+  struct Contact {
+    Handle<Collider> a, b;  // a made before b
+    ObjectRef ra, rb;
+  };
+
+  bool Visible(const Collider* c, int layerMask, QueryTriggerInteraction queryTriggers) const;
+  std::vector<Contact>::iterator FindContact(ObjectRef a, ObjectRef b);
+  void Deliver(const Contact& contact, bool enter);
+
+  std::vector<Collider*> colliders_;
+  std::vector<Contact> contacts_;
+};

@@ -1,0 +1,14 @@
+#include "engine/widgets/ui_sprite.h"
+
+#include "engine/debug/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+void UISprite::SetFillAmount(float amount) {
+  if (std::isnan(amount)) {
+    Debug::LogError("UISprite '" + name() + "': fill amount is not a number");
+    return;
+  }
+  fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
