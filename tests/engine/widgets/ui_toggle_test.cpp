@@ -7,6 +7,12 @@
 
 namespace {
 
+class Watcher : public Behaviour {
+ public:
+  int changes = 0;
+  void Changed() { ++changes; }
+};
+
 class UIToggleTest : public HeadlessTest {
  protected:
   UIToggle* MakeToggle(const char* name, int group) {
@@ -24,8 +30,11 @@ TEST_F(UIToggleTest, AGroupKeepsOneOn) {
   loner->SetValue(true);
   other->SetValue(true);
 
+  auto* watcher = GameObject::Create("Watcher")->AddComponent<Watcher>();
+  a->onChange().Add(watcher, &Watcher::Changed);
   a->SetValue(true);
   b->SetValue(true);
+  EXPECT_EQ(watcher->changes, 2);  // on, then off when B came on
   EXPECT_FALSE(a->value());
   EXPECT_TRUE(b->value());
   EXPECT_TRUE(loner->value());
