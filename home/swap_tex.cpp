@@ -1,0 +1,3 @@
+#include "home/swap_tex.h"
+
+void Swap_Tex::SetCurrentFace(int /*tag*/) {}
