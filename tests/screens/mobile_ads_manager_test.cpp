@@ -52,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(DeviceClock, AdsDateTest,
                                            DateCase{{2021, 8, 7, 12, 0, 0}, true},
                                            DateCase{{2019, 8, 10, 12, 0, 0}, true},
                                            DateCase{{2020, 7, 10, 12, 0, 0}, true},
-                                           DateCase{{2020, 9, 10, 12, 0, 0}, true}));
+                                           DateCase{{2020, 9, 10, 12, 0, 0}, true}),
+                         [](const auto& info) {
+                           const DateTime& d = info.param.now;
+                           return "On" + std::to_string(d.year * 10000 + d.month * 100 + d.day) + "At" +
+                                  std::to_string(d.hour * 100 + d.minute);
+                         });
 
 // The local date is read at every call: a gateway started before the blocked week stops there.
 TEST_F(AdsTest, TheDateIsReadAtEveryCall) {
