@@ -1,9 +1,54 @@
 #include "app/game_bridge.h"
 
+#include "content/scenes/home_scenes.h"
+#include "core/game_data.h"
+#include "core/gamedata_value.h"
+#include "core/pet_data.h"
+#include "core/pet_state.h"
+#include "core/pet_status_controller.h"
 #include "engine/scene/scene_manager.h"
 
-std::string GameStatusLine() {
-  return "status scene=" + SceneManager::GetActiveScene().name + " selected=none state=None coins=0 level=0 exp=0";
+#include <charconv>
+
+namespace {
+
+const char* StateName(PetState::EnumStatus s) {
+  switch (s) {
+    case PetState::EnumStatus::None: return "None";
+    case PetState::EnumStatus::DEFAULT: return "DEFAULT";
+    case PetState::EnumStatus::HAPPY: return "HAPPY";
+    case PetState::EnumStatus::EAT: return "EAT";
+    case PetState::EnumStatus::SLEEP: return "SLEEP";
+  }
+  return "None";
 }
 
-void CreatePersistentManagers() {}
+std::string ShortFloat(float v) {
+  char buf[32];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, p) : "nan";
+}
+
+}  // namespace
+
+std::string GameStatusLine() {
+  std::string selected = "none";
+  std::string state = "None";
+  if (PetStatusController* pets = PetStatusController::s_singleton->get()) {
+    if (PetData* cat = pets->GetCurrentPetData()) {
+      selected = cat->PetName;
+      if (PetState* s = cat->GetComponent<PetState>()) state = StateName(s->_CurrentStatus);
+    }
+  }
+  int coins = 0, level = 0;
+  float exp = 0.0f;
+  if (GameDataSpace::GameData* data = GameDataSpace::GameData::GetSingleton()) {
+    coins = data->GetCurrentCoin();
+    level = data->GetCurrentLevel();
+    exp = data->GetCurrentExp();
+  }
+  return "status scene=" + SceneManager::GetActiveScene().name + " selected=" + selected + " state=" + state +
+         " coins=" + std::to_string(coins) + " level=" + std::to_string(level) + " exp=" + ShortFloat(exp);
+}
+
+void CreatePersistentManagers() { MakePersistentManagers(); }

@@ -6,6 +6,11 @@
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/debug/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/ui_button.h"
+#include "engine/widgets/ui_camera.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/platform/screen.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_store.h"
@@ -199,6 +204,34 @@ class Session {
   int Run(const ScriptCommand& c);
 
  private:
+  int Failure(const ScriptCommand& c, const std::string& what) {
+    out_ << "error line " << c.line << ": " << what << "\n";
+    return kExitFailure;
+  }
+
+  UIButton* FindButton(const std::string& name) const {
+    for (UIButton* b : world_.FindObjectsOfType<UIButton>()) {
+      if (!b->isActiveAndEnabled()) continue;
+      if (b->gameObject()->name() == name) return b;
+      for (UILabel* label : b->gameObject()->GetComponentsInChildren<UILabel>()) {
+        if (label->text() == name) return b;
+      }
+    }
+    return nullptr;
+  }
+
+  // The camera of the UI camera whose tree holds the widget, else the first UI camera.
+  Camera* UICameraFor(GameObject* widget) const {
+    Camera* first = nullptr;
+    for (UICamera* ui : world_.FindObjectsOfType<UICamera>()) {
+      Camera* cam = ui->GetComponent<Camera>();
+      if (!cam) continue;
+      if (!first) first = cam;
+      if (widget->transform()->IsChildOf(ui->transform())) return cam;
+    }
+    return first;
+  }
+
   int Expectation(const ScriptCommand& c, const std::string& what) {
     out_ << "expectation failed at line " << c.line << ": " << what << "\n";
     return kExitExpectation;
@@ -233,11 +266,33 @@ int Session::Run(const ScriptCommand& c) {
     case K::Touch:
       QueueTouch(static_cast<int>(c.numbers[0]), *TouchPhaseFromName(c.args[1]), c.numbers[1], c.numbers[2]);
       break;
-    case K::TapObject:
-    case K::Click:
-      out_ << "error line " << c.line << ": '" << (c.kind == K::Click ? "click" : "tap-object")
-           << "' needs the widget kit and cameras, which this build does not have yet\n";
-      return kExitFailure;
+    case K::TapObject: {
+      GameObject* go = GameObject::Find(c.text);
+      if (!go) return Failure(c, "no active object named '" + c.text + "'");
+      Camera* cam = Camera::main();
+      if (!cam) return Failure(c, "no main camera");
+      const Collider* collider = go->GetComponent<Collider>();
+      const Vector3 at = collider ? collider->bounds().center : go->transform()->position();
+      const Vector3 screen = cam->WorldToScreenPoint(at);
+      if (screen.z <= 0.0f) return Failure(c, "'" + c.text + "' is behind the main camera");
+      Tap(screen.x, screen.y);
+      break;
+    }
+    case K::Click: {
+      UIButton* button = FindButton(c.text);
+      if (!button) return Failure(c, "no active button named or labelled '" + c.text + "'");
+      // Press and release at the button's centre, as a finger would, so whatever covers it gets the tap.
+      const Collider* collider = button->GetComponent<Collider>();
+      Camera* cam = UICameraFor(button->gameObject());
+      if (collider && cam) {
+        const Vector3 screen = cam->WorldToScreenPoint(collider->bounds().center);
+        Tap(screen.x, screen.y);
+      } else {
+        button->Click();
+        Frames(1);
+      }
+      break;
+    }
     case K::Key: {
       const KeyCode key = KeyCodeFromName(c.args[0]);
       if (c.args[1] == "down") world_.input().QueueKeyDown(key);

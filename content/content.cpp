@@ -1,8 +1,5 @@
 #include "content/content.h"
 
-#include "engine/scene/scene_manager.h"
+#include "content/scenes/home_scenes.h"
 
-void RegisterGameContent() {
-  // The first scene of the build: where a normal start begins.
-  SceneManager::Register("LoadingScene", [] {});
-}
+void RegisterGameContent() { RegisterHomeScenes(); }

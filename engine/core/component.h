@@ -30,3 +30,6 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   bool markedForDestroy_ = false;
 };
+
+// The lookups above are defined with GameObject; every user of a component gets them.
+#include "engine/core/game_object.h"

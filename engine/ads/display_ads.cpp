@@ -1,0 +1,69 @@
+#include "engine/ads/display_ads.h"
+
+#include "engine/debug/log.h"
+
+#include <utility>
+
+DisplayAds::DisplayAds() { ApplyMode(AdsStandIns::mode()); }
+
+DisplayAds::~DisplayAds() = default;
+
+DisplayAds& DisplayAds::Current() { return World::Current().System<DisplayAds>(); }
+
+void DisplayAds::ApplyMode(AdsMode mode) {
+  const AdLoadOutcome fill = mode == AdsMode::None ? AdLoadOutcome::Never : AdLoadOutcome::Loads;
+  settings_.banner = AdLoadRule{fill, 0.0f};
+  settings_.interstitial = AdLoadRule{fill, 0.0f};
+}
+
+void DisplayAds::Initialize(std::function<void()> onComplete) {
+  Debug::Log("Display ads: initialisation requested");
+  ++stats_.initialisations;
+  if (!settings_.initCompletesAfter) return;
+  Schedule(*settings_.initCompletesAfter, [this, onComplete = std::move(onComplete)]() -> std::function<void()> {
+    initialized_ = true;
+    return onComplete;
+  });
+}
+
+void DisplayAds::WaitForDeliveries() { thread_.WaitIdle(); }
+
+void DisplayAds::Schedule(float delay, std::function<std::function<void()>()> fire) {
+  pending_.push_back(Pending{delay, std::move(fire)});
+}
+
+void DisplayAds::AddOnScreen(std::function<std::function<void()>()> close) {
+  onScreen_.push_back(std::move(close));
+}
+
+void DisplayAds::CloseShownInterstitials() {
+  std::vector<std::function<std::function<void()>()>> closing;
+  closing.swap(onScreen_);
+  for (auto& close : closing) Schedule(0.0f, std::move(close));
+}
+
+void DisplayAds::Advance(float, float unscaledDt) {
+  // Take what is due first: a callback may ask for more, which waits for a later step.
+  std::vector<Pending> due;
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    it->remaining -= unscaledDt;
+    if (it->remaining <= 0.0f) {
+      due.push_back(std::move(*it));
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  bool handedOver = false;
+  for (Pending& p : due) {
+    std::function<void()> callback = p.fire();
+    if (!callback) continue;
+    if (settings_.ownThread) {
+      thread_.Post(std::move(callback));
+      handedOver = true;
+    } else {
+      callback();
+    }
+  }
+  if (handedOver && settings_.waitForDelivery) thread_.WaitIdle();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+// A cat's wandering behaviour. The walk itself comes with the home rooms; for now it carries the cat's tap
+// target and takes the calls the pet core makes.
+class Cat5_AI : public Behaviour {
+ public:
+  Handle<GameObject> P_Cat;  // the model's object whose collider a tap ray hits
+
+  void MoveToOutDoorPosition() {}
+  void StopMove() {}
+};

@@ -1,0 +1,82 @@
+#include "screens/ads_config.h"
+
+#include "engine/debug/log.h"
+#include "engine/resources/resources.h"
+#include "tests/support/headless_test.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class AdsConfigTest : public HeadlessTest {};
+
+TEST_F(AdsConfigTest, ReadsKeyValueLinesWithCommentsBlanksAndSpaces) {
+  const AdsConfig c = AdsConfig::Parse(
+      "# units\r\n"
+      "banner_unit_id = b-1\r\n"
+      "\n"
+      "; the rest\n"
+      "  interstitial_unit_id=i-2  \n"
+      "video_game_id=g=3\n"  // only the first '=' splits
+      "analytics_ios_key=\t k-ios\n"
+      "analytics_android_key=k-android");
+  EXPECT_EQ(c.bannerUnitId, "b-1");
+  EXPECT_EQ(c.interstitialUnitId, "i-2");
+  EXPECT_EQ(c.videoGameId, "g=3");
+  EXPECT_EQ(c.analyticsIosKey, "k-ios");
+  EXPECT_EQ(c.analyticsAndroidKey, "k-android");
+  EXPECT_TRUE(Debug::Entries().empty());
+}
+
+struct BadLine {
+  const char* text;
+  LogLevel level;
+  const char* logged;
+};
+
+TEST_F(AdsConfigTest, BadLinesAreReportedByNumberWithoutTheirValues) {
+  const BadLine cases[] = {
+      {"banner_unit_id=b\nsecret-without-key\n", LogLevel::Error, "Ads config: line 2 is not key=value"},
+      {"=secret\n", LogLevel::Error, "Ads config: line 1 is not key=value"},
+      {"\n\nbanner_unit=secret\n", LogLevel::Warning, "Ads config: unknown key \"banner_unit\" on line 3"},
+      {"banner_unit_id=a\nbanner_unit_id=secret\n", LogLevel::Warning, "Ads config: banner_unit_id is set again on line 2"},
+  };
+  for (const BadLine& c : cases) {
+    SCOPED_TRACE(c.text);
+    Debug::ClearEntries();
+    AdsConfig::Parse(c.text);
+    EXPECT_TRUE(Logged(c.level, c.logged));
+    for (const LogEntry& e : Debug::Entries()) EXPECT_EQ(e.text.find("secret"), std::string::npos);
+  }
+}
+
+TEST_F(AdsConfigTest, ALaterLineWinsAndTheOthersAreKept) {
+  const AdsConfig c = AdsConfig::Parse("banner_unit_id=a\nnonsense\nbanner_unit_id=b\nvideo_game_id=g\n");
+  EXPECT_EQ(c.bannerUnitId, "b");
+  EXPECT_EQ(c.videoGameId, "g");
+}
+
+TEST_F(AdsConfigTest, AMissingFileLogsAnErrorAndGivesNothing) {
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "cathome-ads-config-test";
+  std::filesystem::create_directories(empty);
+  Resources::SetContentRoot(empty);
+  const AdsConfig c = AdsConfig::Load();
+  Resources::SetContentRoot({});
+  EXPECT_TRUE(Logged(LogLevel::Error, "Ads config: config/ads.ini is missing; no ads are requested"));
+  EXPECT_TRUE(c.bannerUnitId.empty());
+  EXPECT_TRUE(c.interstitialUnitId.empty());
+  EXPECT_TRUE(c.videoGameId.empty());
+}
+
+TEST_F(AdsConfigTest, TheShippedFileSetsEveryKey) {
+  const AdsConfig c = AdsConfig::Load();
+  EXPECT_FALSE(c.bannerUnitId.empty());
+  EXPECT_FALSE(c.interstitialUnitId.empty());
+  EXPECT_FALSE(c.videoGameId.empty());
+  EXPECT_FALSE(c.analyticsIosKey.empty());
+  EXPECT_FALSE(c.analyticsAndroidKey.empty());
+  EXPECT_TRUE(Debug::Entries().empty());
+}
+
+}  // namespace
