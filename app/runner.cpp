@@ -3,6 +3,9 @@
 #include "app/game_bridge.h"
 #include "app/script.h"
 #include "content/content.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/microphone.h"
+#include "engine/audio/wav.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 #include "engine/debug/log.h"
@@ -49,8 +52,8 @@ Options:
   --dt S                 duration of one frame (default 1/60)
   --seed N               seed of the random source (default 1)
   --screen WxH           screen size in pixels (default 480x800)
-  --mic FILE             a WAV file the microphone hears from the start (takes effect with talk-back)
-  --audio-out FILE       write everything the game sounds as a WAV file (takes effect with the sound system)
+  --mic FILE             a WAV file the microphone hears from the start
+  --audio-out FILE       write everything the game sounds as a WAV file (48000 Hz, stereo, 16-bit)
   --ads MODE             advertising stand-ins: ready, none, skip or fail (default ready; takes effect with
                          the advertising gateway)
   --dump-prefs           at exit print every preference: key, type and value, tab-separated, sorted by key
@@ -407,10 +410,16 @@ int RunCathome(int argc, char** argv) {
   Random::InitState(o.seed);
   Screen::SetSize(o.width, o.height);
   RegisterGameContent();
+  if (!o.mic.empty() && !Microphone::UseWavFile(o.mic)) {
+    std::cerr << "cathome: cannot use '" << o.mic << "' as the microphone's input\n";
+    Debug::SetSink(nullptr);
+    return kExitUsage;
+  }
 
   int status = kExitOk;
   {
     World world;
+    if (!o.audioOut.empty()) world.System<AudioSystem>().StartCapture();
     world.onSceneLoaded = [&out](const std::string& name) { out << "scene " << name << "\n"; };
     const std::string first = o.scene.empty() ? SceneManager::SceneNameAt(0) : o.scene;
     if (first.empty()) {
@@ -435,6 +444,14 @@ int RunCathome(int argc, char** argv) {
     }
     if (status == kExitOk && !session.quit()) session.Seconds(o.seconds.value_or(o.script.empty() ? 10.0 : 0.0));
     out << "scene " << SceneManager::GetActiveScene().name << "\n";
+    if (!o.audioOut.empty()) {
+      const std::vector<float>& sound = world.System<AudioSystem>().captured();
+      if (!WriteWavFile16(o.audioOut, sound.data(), sound.size(), AudioSystem::kOutputChannels,
+                          AudioSystem::kOutputRate)) {
+        std::cerr << "cathome: cannot write '" << o.audioOut << "'\n";
+        if (status == kExitOk) status = kExitFailure;
+      }
+    }
     if (o.dumpPrefs) {
       for (const auto& e : PlayerPrefs::Store().Entries()) {
         out << e.key << "\t" << PrefTypeName(PrefTypeOf(e.value)) << "\t" << PrefValueText(e.value) << "\n";

@@ -1,5 +1,6 @@
 #include "content/prefabs/cat.h"
 
+#include "content/prefabs/cat_behaviour.h"
 #include "core/pet_data.h"
 #include "core/pet_state.h"
 #include "engine/core/game_object.h"
@@ -25,6 +26,7 @@ PetData* BuildCat(const std::string& name, const Vector3& position) {
   data->PetName = name;
   auto* ai = cat->AddComponent<Cat5_AI>();
   ai->P_Cat = Handle<GameObject>(model);
+  AddCatBehaviour(cat, model);
   cat->AddComponent<PetState>();
   return data;
 }

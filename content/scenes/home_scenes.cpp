@@ -1,6 +1,8 @@
 #include "content/scenes/home_scenes.h"
 
+#include "content/animation/cat_controllers.h"
 #include "content/prefabs/cat.h"
+#include "content/scenes/home_audio.h"
 #include "core/game_data.h"
 #include "core/pet_data.h"
 #include "core/pet_status_controller.h"
@@ -89,6 +91,8 @@ void BuildHome(float yaw) {
   pets->_camera_Ground = Handle<GameObject>(ground);
   pets->_camera_Role = Handle<GameObject>(role);
   pets->_cameracontrol = Handle<FollowCameraRig>(rig);
+  pets->_ani_None = CatAnimatorNone();
+  pets->_ani_Other = CatAnimatorOther();
 
   // Seven cats a row, three rows, all in front of the room camera.
   for (int i = 0; i < 21; ++i) {
@@ -98,6 +102,8 @@ void BuildHome(float yaw) {
   }
 
   GameObject::Create("UIController")->AddComponent<UIController>();
+  BuildHomeAudio();
+  BuildRoomTapRouter();
   MakeUICamera();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+#include <memory>
+#include <vector>
+
+// The home's sounds, synthesised once on first use: short tones, chirps and noise bursts for the effects,
+// and a few-note melody per music track.
+struct HomeSounds {
+  std::shared_ptr<AudioClip> buttonClick;
+  std::shared_ptr<AudioClip> left, right, front, back;
+  std::shared_ptr<AudioClip> leftleg, rightleg, head, body;
+  std::shared_ptr<AudioClip> eatfood;
+  std::shared_ptr<AudioClip> sleep, towake;
+  std::vector<std::shared_ptr<AudioClip>> musicList;
+};
+
+const HomeSounds& GetHomeSounds();

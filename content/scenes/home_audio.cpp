@@ -1,0 +1,48 @@
+#include "content/scenes/home_audio.h"
+
+#include "content/audio/home_sounds.h"
+#include "core/audio_manager.h"
+#include "core/gl_ipt_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+
+namespace {
+
+AudioSource* MakeSource(GameObject* parent, const char* name) {
+  GameObject* go = GameObject::Create(name);
+  go->transform()->SetParent(parent->transform(), false);
+  auto* source = go->AddComponent<AudioSource>();
+  source->SetPlayOnAwake(false);
+  return source;
+}
+
+}  // namespace
+
+GameObject* BuildHomeAudio() {
+  const HomeSounds& sounds = GetHomeSounds();
+  GameObject* root = GameObject::Create("AudioManager");
+  // The sources wake before the manager, so it can start the music at creation.
+  AudioSource* music = MakeSource(root, "Music");
+  AudioSource* effects = MakeSource(root, "Sound");
+  auto* manager = root->AddComponent<AudioManager>();
+  manager->musicList = sounds.musicList;
+  manager->musicSource = Handle<AudioSource>(music);
+  manager->soundSource = Handle<AudioSource>(effects);
+  manager->buttonClick = sounds.buttonClick;
+  manager->_left = sounds.left;
+  manager->_right = sounds.right;
+  manager->_front = sounds.front;
+  manager->_back = sounds.back;
+  manager->_leftleg = sounds.leftleg;
+  manager->_rightleg = sounds.rightleg;
+  manager->_head = sounds.head;
+  manager->_body = sounds.body;
+  manager->_eatfood = sounds.eatfood;
+  return root;
+}
+
+GameObject* BuildRoomTapRouter() {
+  GameObject* go = GameObject::Create("GLIptController");
+  go->AddComponent<GLIptController>();
+  return go;
+}
