@@ -81,3 +81,6 @@ struct BehaviourCallbacks {
   static constexpr bool fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
   static constexpr bool onGUI = !std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>;
 };
+
+// GameObject defines the component lookups; every user of a behaviour gets them.
+#include "engine/core/game_object.h"

@@ -31,5 +31,5 @@ class Component : public Object {
   bool markedForDestroy_ = false;
 };
 
-// The lookups above are defined with GameObject; every user of a component gets them.
-#include "engine/core/game_object.h"
+// The lookups above are defined with GameObject (through behaviour.h); every user of a component gets them.
+#include "engine/core/behaviour.h"
