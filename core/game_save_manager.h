@@ -10,7 +10,7 @@
 class GameSaveManager {
  public:
   struct AreaRect {
-    float x = 0, y = 0, width = 0, height = 0;
+    float x, y, width, height;
   };
   static constexpr AreaRect SafeArea{0, 0, 480, 800};
 
