@@ -5,6 +5,7 @@
 #include "content/content.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/ads/ads_stand_ins.h"
 #include "engine/debug/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -51,8 +52,8 @@ Options:
   --screen WxH           screen size in pixels (default 480x800)
   --mic FILE             a WAV file the microphone hears from the start (takes effect with talk-back)
   --audio-out FILE       write everything the game sounds as a WAV file (takes effect with the sound system)
-  --ads MODE             advertising stand-ins: ready, none, skip or fail (default ready; takes effect with
-                         the advertising gateway)
+  --ads MODE             advertising stand-ins: ready (every request fills at once, videos finish), none
+                         (nothing fills), skip (videos are skipped) or fail (videos fail); default ready
   --dump-prefs           at exit print every preference: key, type and value, tab-separated, sorted by key
   --quiet                do not print the log
   --help                 this text
@@ -406,6 +407,7 @@ int RunCathome(int argc, char** argv) {
   else DeviceClock::UseMachineTime();
   Random::InitState(o.seed);
   Screen::SetSize(o.width, o.height);
+  AdsStandIns::SetMode(o.ads);
   RegisterGameContent();
 
   int status = kExitOk;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pet_data.h"
 #include "core/pet_state.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/statics.h"
@@ -12,7 +13,6 @@
 class AnimatorController;
 class FollowCameraRig;
 class GLAniController;
-class PetData;
 
 // The home scene's manager of the household: the selected cat, which cats a scene shows, the cameras and tap
 // targets that go with the selection, the sleep toggle, and every change of the cats' needs (care, decay,

@@ -12,6 +12,11 @@ class UIHUD : public Behaviour {
 
   void Awake() override;
 
+  static inline StaticValue<bool> is_on{false};
+  // Shown and hidden by the pet core as a cat is let go or selected.
+  static void Show() { is_on = true; }
+  static void Hide() { is_on = false; }
+
   virtual void ChangeCurrentLevel(int level);
   virtual void ChangeCurrentCoin(int coin);
   virtual void ChangeCurrentProExp(float current_exp, float max_exp);
