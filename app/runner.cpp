@@ -8,6 +8,7 @@
 #include "engine/audio/wav.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
+#include "engine/ads/ads_stand_ins.h"
 #include "engine/debug/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -54,8 +55,8 @@ Options:
   --screen WxH           screen size in pixels (default 480x800)
   --mic FILE             a WAV file the microphone hears from the start
   --audio-out FILE       write everything the game sounds as a WAV file (48000 Hz, stereo, 16-bit)
-  --ads MODE             advertising stand-ins: ready, none, skip or fail (default ready; takes effect with
-                         the advertising gateway)
+  --ads MODE             advertising stand-ins: ready (every request fills at once, videos finish), none
+                         (nothing fills), skip (videos are skipped) or fail (videos fail); default ready
   --dump-prefs           at exit print every preference: key, type and value, tab-separated, sorted by key
   --quiet                do not print the log
   --help                 this text
@@ -409,6 +410,7 @@ int RunCathome(int argc, char** argv) {
   else DeviceClock::UseMachineTime();
   Random::InitState(o.seed);
   Screen::SetSize(o.width, o.height);
+  AdsStandIns::SetMode(o.ads);
   RegisterGameContent();
   if (!o.mic.empty() && !Microphone::UseWavFile(o.mic)) {
     std::cerr << "cathome: cannot use '" << o.mic << "' as the microphone's input\n";

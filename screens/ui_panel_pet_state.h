@@ -14,9 +14,9 @@ class UIPanelpetState : public Behaviour {
 
   static void Show() { is_on = true; }
   static void Hide() { is_on = false; }
-  void ChangeSleepButtonStatus(bool) {}
-  void ChangeLabeldefault(float, bool) {}
-  void ChangeLabelEat(float, bool) {}
-  void ChangeLabelHappy(float, bool) {}
-  void ChangeLabelSleep(float, bool) {}
+  virtual void ChangeSleepButtonStatus(bool) {}
+  virtual void ChangeLabeldefault(float, bool) {}
+  virtual void ChangeLabelEat(float, bool) {}
+  virtual void ChangeLabelHappy(float, bool) {}
+  virtual void ChangeLabelSleep(float, bool) {}
 };

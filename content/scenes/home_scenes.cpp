@@ -16,6 +16,7 @@
 #include "screens/ui_controller.h"
 #include "screens/ui_loading.h"
 #include "content/prefabs/ads_gateway.h"
+#include "screens/ads_config.h"
 
 const char* const kCatNames[21] = {"CatAA", "CatAB", "CatAC", "CatBA", "CatBB", "CatBC", "CatCA",
                                    "CatCB", "CatCC", "CatDA", "CatDB", "CatDC", "CatEA", "CatEB",
@@ -59,8 +60,12 @@ void BuildLoadingScene() {
   GameObject* bar = GameObject::Create("LoadingSlider");
   bar->transform()->SetParent(ui->transform(), false);
   auto* slider = bar->AddComponent<UISlider>();
+  slider->SetValue(0.0f);
   GameObject* loading = GameObject::Create("UILoading");
   auto* screen = loading->AddComponent<UILoading>();
+  const AdsConfig config = AdsConfig::Load();
+  screen->_iosApiKey = config.analyticsIosKey;
+  screen->_androidApiKey = config.analyticsAndroidKey;
   screen->loadingSlider = Handle<UISlider>(slider);
 }
 

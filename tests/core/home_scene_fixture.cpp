@@ -27,7 +27,7 @@ void HomeSceneTest::TapCat(int tag, float slop) {
   GameObject* target = cat->GetComponent<Cat5_AI>()->P_Cat.get();
   Camera* cam = Camera::main();
   ASSERT_NE(cam, nullptr);
-  const Vector3 s = cam->WorldToScreenPoint(target->GetComponent<Collider>()->bounds().center());
+  const Vector3 s = cam->WorldToScreenPoint(target->GetComponent<Collider>()->bounds().center);
   QueueTouch(0, TouchPhase::Began, s.x, s.y);
   Step();
   QueueTouch(0, TouchPhase::Ended, s.x + slop, s.y);

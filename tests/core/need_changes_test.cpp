@@ -1,11 +1,23 @@
 #include "core/game_save_manager.h"
 #include "core/gamedata_value.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/time/device_clock.h"
+#include "screens/ui_panel_pet_state.h"
 #include "tests/core/home_scene_fixture.h"
 
 namespace {
 
 class NeedChangesTest : public HomeSceneTest {};
+
+// Counts the bar changes the needs panel is asked for.
+class PanelProbe : public UIPanelpetState {
+ public:
+  int changes = 0;
+  void ChangeLabeldefault(float, bool) override { ++changes; }
+  void ChangeLabelEat(float, bool) override { ++changes; }
+  void ChangeLabelHappy(float, bool) override { ++changes; }
+  void ChangeLabelSleep(float, bool) override { ++changes; }
+};
 
 TEST_F(NeedChangesTest, TimeAwayInWholeMinutesWithinAMonth) {
   struct Case {
@@ -73,19 +85,24 @@ TEST_F(NeedChangesTest, TheRestoreReadsTheStampBeforeTheFirstRewrite) {
   EXPECT_FLOAT_EQ(Cat(0)->pet_data_eat, 80.0f - 60 * pets()->reduce_eat_value);
   EXPECT_EQ(GameSaveManager::getExitTime(), "3-296430") << "the first rewrite comes at 2 s";
   Advance(1.5f);
-  EXPECT_EQ(GameSaveManager::getExitTime(), "3-296432");
+  EXPECT_EQ(GameSaveManager::getExitTime(), "3-300032") << "11:20:32";
 }
 
 TEST_F(NeedChangesTest, SelectedChangesNeedACatAndTheChargeLeavesThePanel) {
   Enter("InDoorScene");
+  auto* panel = GameObject::Create("UIPanelpetState")->AddComponent<PanelProbe>();
   PassRestore();
   pets()->ChangeCurrentPetDataEat(30.0f);  // nothing selected
   EXPECT_FLOAT_EQ(Cat(0)->pet_data_eat, 0.0f);
+  EXPECT_EQ(panel->changes, 0);
   pets()->SetCurrentPetData(Cat(0));
+  EXPECT_EQ(panel->changes, 4) << "a selection moves all four bars";
   pets()->ChangeCurrentPetDataEat(25.0f);
   EXPECT_FLOAT_EQ(Cat(0)->pet_data_eat, 25.0f);
+  EXPECT_EQ(panel->changes, 5);
   pets()->ChangeAllPetData(10000);
   EXPECT_FLOAT_EQ(Cat(0)->pet_data_eat, 0.0f);
+  EXPECT_EQ(panel->changes, 5) << "the decay and the time away leave the panel alone";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/widgets/ui_camera.h"
 #include "engine/physics/box_collider.h"
+#include "engine/prefs/player_prefs.h"
+#include "home/cat5_ai.h"
 #include "screens/ui_panel_pet_state.h"
 #include "tests/core/home_scene_fixture.h"
 
@@ -45,12 +47,12 @@ TEST_F(PetStatusControllerTest, ATapWithinTenPixelsSelectsAndBeyondDoesNot) {
 TEST_F(PetStatusControllerTest, NoBeginPointIsRecordedOverAWidgetOrWithACatSelected) {
   Enter("InDoorScene");
   PassRestore();
-  // A widget in front of everything at the left edge of the screen.
+  // A widget at the left edge of the screen (the UI camera sees x in -0.6..0.6).
   GameObject* button = GameObject::Create("Button");
   button->SetLayer(UICamera::kUILayer);
   auto* box = button->AddComponent<BoxCollider>();
-  box->size = Vector3(0.2f, 2.0f, 1.0f);
-  button->transform()->SetPosition(Vector3(-0.9f, 0.0f, -999.0f));
+  box->SetSize(Vector3(0.1f, 2.0f, 1.0f));
+  button->transform()->SetPosition(Vector3(-0.55f, 0.0f, -999.0f));
   pets()->_begin_point = Vector3(1, 2, 0);
   QueueTouch(0, TouchPhase::Began, 5, 400);
   Step();
@@ -148,7 +150,9 @@ TEST_F(PetStatusControllerTest, VisibilityAndRestoreByScene) {
     EXPECT_EQ(StateOf(1), c.expectSelected);
     EXPECT_EQ(Shown(0), c.othersShown);
     EXPECT_EQ(Shown(2), c.othersShown);
-    if (c.othersShown) EXPECT_EQ(StateOf(0), S::None);
+    if (c.othersShown) {
+      EXPECT_EQ(StateOf(0), S::None);
+    }
     EXPECT_EQ(GamedataValue::CurrentPetSate.get(), c.stored) << "the kitchen and bedroom keep the stored state";
   }
 }
