@@ -231,32 +231,27 @@ void PetStatusController::ChangeCamera(bool ground) {
 
 // ---- Need changes ----
 
+// A change of one need of the selected cat, then its bar on the needs panel.
+void PetStatusController::ChangeSelectedNeed(void (PetData::*change)(float), float PetData::*need,
+                                            void (UIPanelpetState::*bar)(float, bool), float amount) {
+  PetData* cat = _current_petdata.get();
+  if (!cat) return;
+  (cat->*change)(amount);
+  if (UIPanelpetState* panel = UIPanelpetState::instance->get()) (panel->*bar)(cat->*need, false);
+}
+
 void PetStatusController::ChangeCurrentPetDataDefult(float amount) {
-  PetData* cat = _current_petdata.get();
-  if (!cat) return;
-  cat->ChangeDataDefault(amount);
-  if (UIPanelpetState* panel = UIPanelpetState::instance->get()) panel->ChangeLabeldefault(cat->pet_data_default, false);
+  ChangeSelectedNeed(&PetData::ChangeDataDefault, &PetData::pet_data_default, &UIPanelpetState::ChangeLabeldefault,
+                     amount);
 }
-
 void PetStatusController::ChangeCurrentPetDataEat(float amount) {
-  PetData* cat = _current_petdata.get();
-  if (!cat) return;
-  cat->ChangeDataEat(amount);
-  if (UIPanelpetState* panel = UIPanelpetState::instance->get()) panel->ChangeLabelEat(cat->pet_data_eat, false);
+  ChangeSelectedNeed(&PetData::ChangeDataEat, &PetData::pet_data_eat, &UIPanelpetState::ChangeLabelEat, amount);
 }
-
 void PetStatusController::ChangeCurrentPetDataHappy(float amount) {
-  PetData* cat = _current_petdata.get();
-  if (!cat) return;
-  cat->ChangeDataHappy(amount);
-  if (UIPanelpetState* panel = UIPanelpetState::instance->get()) panel->ChangeLabelHappy(cat->pet_data_happy, false);
+  ChangeSelectedNeed(&PetData::ChangeDataHappy, &PetData::pet_data_happy, &UIPanelpetState::ChangeLabelHappy, amount);
 }
-
 void PetStatusController::ChangeCurrentPetDataSleep(float amount) {
-  PetData* cat = _current_petdata.get();
-  if (!cat) return;
-  cat->ChangeDataSleep(amount);
-  if (UIPanelpetState* panel = UIPanelpetState::instance->get()) panel->ChangeLabelSleep(cat->pet_data_sleep, false);
+  ChangeSelectedNeed(&PetData::ChangeDataSleep, &PetData::pet_data_sleep, &UIPanelpetState::ChangeLabelSleep, amount);
 }
 
 void PetStatusController::ChangeCurrentPetData() {

@@ -13,6 +13,7 @@
 class AnimatorController;
 class FollowCameraRig;
 class GLAniController;
+class UIPanelpetState;
 
 // The home scene's manager of the household: the selected cat, which cats a scene shows, the cameras and tap
 // targets that go with the selection, the sleep toggle, and every change of the cats' needs (care, decay,
@@ -94,6 +95,8 @@ class PetStatusController : public Behaviour {
   static void RegisterMethods(MethodTable& t);
 
  private:
+  void ChangeSelectedNeed(void (PetData::*change)(float), float PetData::*need,
+                          void (UIPanelpetState::*bar)(float, bool), float amount);
   Routine DecayRoutine();
   Routine RestoreRoutine();
   void TouchBegin(const Vector3& position);
