@@ -104,31 +104,31 @@ TEST_F(GLAniControllerTest, WakingUpPlaysItsSoundWithTheTriggerOnly) {
 TEST_F(GLAniControllerTest, IdleFlagFollowsEveryRequest) {
   struct Row {
     const char* name;
-    void (GLAniController::*start)();
+    void (*start)(GLAniController&);
     bool idle;
   };
   const Row rows[] = {
-      {"idle", &GLAniController::MStartIdleAnimation, true},
-      {"sleep idle", &GLAniController::MStartIdleSleep, false},
-      {"want eat", &GLAniController::MStartIdleWantEat, true},
-      {"to sleep", &GLAniController::MStartToSleep, false},
-      {"want sleep", &GLAniController::MStartIdleWantSleep, true},
-      {"wake up", &GLAniController::MStartToWakeUp, false},
-      {"want happy", &GLAniController::MStartIdleWantHappy, true},
-      {"eat", &GLAniController::MStartEat, false},
-      {"listen", &GLAniController::MStartMicListenAnimation, true},
-      {"end listen", &GLAniController::MEndMicListenAnimation, false},
-      {"speak", &GLAniController::MStartMicSpeakAnimation, true},
-      {"end speak", &GLAniController::MEndMicSpeakAnimation, false},
-      {"idle again", &GLAniController::MStartIdleAnimation, true},
-      {"move", &GLAniController::MStartMove, false},
-      {"idle once more", &GLAniController::MStartIdleAnimation, true},
-      {"walk", &GLAniController::MStartWalk, false},
-      {"and idle", &GLAniController::MStartIdleAnimation, true},
-      {"no mic", &GLAniController::MStartMicNoneAnimation, false},
+      {"idle", [](GLAniController& a) { a.MStartIdleAnimation(); }, true},
+      {"sleep idle", [](GLAniController& a) { a.MStartIdleSleep(); }, false},
+      {"want eat", [](GLAniController& a) { a.MStartIdleWantEat(); }, true},
+      {"to sleep", [](GLAniController& a) { a.MStartToSleep(); }, false},
+      {"want sleep", [](GLAniController& a) { a.MStartIdleWantSleep(); }, true},
+      {"wake up", [](GLAniController& a) { a.MStartToWakeUp(); }, false},
+      {"want happy", [](GLAniController& a) { a.MStartIdleWantHappy(); }, true},
+      {"eat", [](GLAniController& a) { a.MStartEat(); }, false},
+      {"listen", [](GLAniController& a) { a.MStartMicListenAnimation(); }, true},
+      {"end listen", [](GLAniController& a) { a.MEndMicListenAnimation(); }, false},
+      {"speak", [](GLAniController& a) { a.MStartMicSpeakAnimation(); }, true},
+      {"end speak", [](GLAniController& a) { a.MEndMicSpeakAnimation(); }, false},
+      {"idle again", [](GLAniController& a) { a.MStartIdleAnimation(); }, true},
+      {"move", [](GLAniController& a) { a.MStartMove(); }, false},
+      {"idle once more", [](GLAniController& a) { a.MStartIdleAnimation(); }, true},
+      {"walk", [](GLAniController& a) { a.MStartWalk(); }, false},
+      {"and idle", [](GLAniController& a) { a.MStartIdleAnimation(); }, true},
+      {"no mic", [](GLAniController& a) { a.MStartMicNoneAnimation(); }, false},
   };
   for (const Row& row : rows) {
-    (ani_->*row.start)();
+    row.start(*ani_);
     EXPECT_EQ(ani_->IsCanMic(), row.idle) << row.name;
   }
   ani_->MStartInteractiveAnimation("Head");

@@ -152,20 +152,20 @@ TEST_F(PetStateTest, ASleepingCatShowsTheAsleepFaceAndFallsAsleepOnlyWhenSelecte
 TEST_F(PetStateTest, TriggerOperationsNeedAnEnabledAnimationLayer) {
   Enter("InDoorScene");
   struct Op {
-    void (PetState::*call)();
+    void (*call)(PetState&);
     const char* trigger;
   };
-  const Op ops[] = {{&PetState::ChangeToSleep, "ToSleep"},
-                    {&PetState::ChangeToAwake, "ToWakeUp"},
-                    {&PetState::ChangeToPetEat, "Eat"}};
+  const Op ops[] = {{[](PetState& p) { p.ChangeToSleep(); }, "ToSleep"},
+                    {[](PetState& p) { p.ChangeToAwake(); }, "ToWakeUp"},
+                    {[](PetState& p) { p.ChangeToPetEat(); }, "Eat"}};
   for (const Op& op : ops) {
     SCOPED_TRACE(op.trigger);
     cat.state->ChangePetState(S::None);
     cat.ani->m_currentAniClip.clear();
-    (cat.state->*op.call)();
+    op.call(*cat.state);
     EXPECT_EQ(cat.ani->m_currentAniClip, "");
     cat.state->ChangePetState(S::EAT);
-    (cat.state->*op.call)();
+    op.call(*cat.state);
     EXPECT_EQ(cat.ani->m_currentAniClip, op.trigger);
   }
 }
