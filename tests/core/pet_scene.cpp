@@ -48,7 +48,7 @@ void PetSceneTest::Build() {
 
   MakePanel<UIPanelDefaultState>("UIPanelDefaultState");
   MakePanel<UIPanelHappState>("UIPanelHappState");
-  GameObject::Create("UIPanelpetState")->AddComponent<UIPanelpetState>();
+  needs_ = GameObject::Create("UIPanelpetState")->AddComponent<RecordingNeedsPanel>();
   GameObject::Create("UIHUD")->AddComponent<UIHUD>();
 
   Cat& c = cat;

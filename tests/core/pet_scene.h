@@ -15,6 +15,7 @@
 #include "home/pet_move.h"
 #include "home/pet_touch.h"
 #include "home/swap_tex.h"
+#include "screens/ui_panel_pet_state.h"
 #include "tests/support/headless_test.h"
 
 #include <string>
@@ -25,6 +26,13 @@ class RecordingFace : public Swap_Tex {
  public:
   std::vector<int> faces;
   void SetCurrentFace(int tag) override { faces.push_back(tag); }
+};
+
+// A needs panel that records its sleep button.
+class RecordingNeedsPanel : public UIPanelpetState {
+ public:
+  std::vector<bool> sleepButton;
+  void ChangeSleepButtonStatus(bool asleep) override { sleepButton.push_back(asleep); }
 };
 
 // One cat with every component a behaviour state switches, in a scene with the status controller, the
@@ -59,6 +67,7 @@ class PetSceneTest : public HeadlessTest {
   AudioSource* music() const { return music_; }
   GameObject* groundCamera() const { return ground_; }
   GameObject* roleCamera() const { return role_; }
+  RecordingNeedsPanel* needsPanel() const { return needs_; }
 
   Cat cat;
 
@@ -70,4 +79,5 @@ class PetSceneTest : public HeadlessTest {
   AudioSource* music_ = nullptr;
   GameObject* ground_ = nullptr;
   GameObject* role_ = nullptr;
+  RecordingNeedsPanel* needs_ = nullptr;
 };

@@ -149,6 +149,16 @@ TEST_F(PetStateTest, ASleepingCatShowsTheAsleepFaceAndFallsAsleepOnlyWhenSelecte
   EXPECT_EQ(cat.face->faces.back(), 0);
 }
 
+TEST_F(PetStateTest, SleepShowsTheSleepButtonInTheCatsSleepingState) {
+  Enter("BedRoomScene");
+  for (bool asleep : {true, false}) {
+    cat.data->pet_is_sleep = asleep;
+    cat.state->ChangePetState(S::EAT);
+    cat.state->ChangePetState(S::SLEEP);
+  }
+  EXPECT_EQ(needsPanel()->sleepButton, (std::vector<bool>{true, false}));  // only SLEEP sets it
+}
+
 TEST_F(PetStateTest, TriggerOperationsNeedAnEnabledAnimationLayer) {
   Enter("InDoorScene");
   struct Op {
