@@ -184,6 +184,16 @@ TEST_F(TalkBackTest, NoRecordingStartsWhileAnEffectPlays) {
   EXPECT_EQ(state(), A::Listen);
 }
 
+TEST_F(TalkBackTest, APlaybackThatStopsEarlyReturnsToIdleInsteadOfWaitingForever) {
+  Listen(Level(1.0, 2.0, 0.5f));
+  ASSERT_GT(RunUntilState(A::Speak, 5.0), 0.0);
+  Step(3);
+  cat.voice->Stop();  // its time reads 0 from now on: it could never reach the recording's end
+  Step();
+  EXPECT_EQ(state(), A::Idle);
+  EXPECT_TRUE(Microphone::IsRecording(""));
+}
+
 TEST_F(TalkBackTest, ASleepingCatNeverListens) {
   Listen(Level(1.0, 3.0, 0.9f));
   cat.data->pet_is_sleep = true;
