@@ -74,7 +74,8 @@ void PetState::ChangePetState(EnumStatus state) {
 
   // The controller swap comes before the face, so a sleeping cat's trigger reaches the new controller.
   if (Animator* animator = _animator.get(); animator && controller) {
-    animator->SetRuntimeAnimatorController(state == S::None ? controller->_ani_None : controller->_ani_Other);
+    const auto& set = state == S::None ? controller->_ani_None : controller->_ani_Other;
+    if (set) animator->SetRuntimeAnimatorController(set);
   }
   Face();
 

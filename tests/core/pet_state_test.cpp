@@ -180,6 +180,14 @@ TEST_F(PetStateTest, TriggerOperationsNeedAnEnabledAnimationLayer) {
   }
 }
 
+TEST_F(PetStateTest, AControllerMissingFromTheSceneLeavesTheAnimatorAsItWas) {
+  Enter("InDoorScene");
+  cat.state->ChangePetState(S::DEFAULT);
+  pets()->_ani_None = nullptr;
+  cat.state->ChangePetState(S::None);
+  EXPECT_EQ(cat.animator->runtimeAnimatorController(), pets()->_ani_Other);
+}
+
 TEST_F(PetStateTest, MissingCollaboratorsAreSkipped) {
   Enter("InDoorScene");
   Object::DestroyImmediate(cat.repeat);
