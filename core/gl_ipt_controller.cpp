@@ -9,6 +9,8 @@
 #include "home/touch_gift.h"
 #include "screens/ui_controller.h"
 
+#include <limits>
+
 namespace {
 constexpr float kWidgetReach = 1.0f;  // a widget-camera hit this close means the touch is for the widgets
 constexpr int kIgnoreRaycastLayer = 2;
