@@ -29,7 +29,7 @@ void GLIptController::Update() { ProcessInput(); }
 void GLIptController::SetCueentPet(PetState* pet) { _current_pet = Handle<PetState>(pet); }
 
 void GLIptController::ProcessInput() {
-  if (UIController::IsMouseOverUI() || Input::touchCount() == 0) return;
+  if (Input::touchCount() == 0 || UIController::IsMouseOverUI()) return;  // the cheap test first
   Camera* main = Camera::main();
   Camera* ui = _uiCamera.get();
   bool taken = false;
