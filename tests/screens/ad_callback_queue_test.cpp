@@ -31,8 +31,8 @@ TEST(AdCallbackQueueTest, ProducersOnOtherThreadsLoseNothingAndKeepTheirOrder) {
   start.arrive_and_wait();
   int counts[kProducers] = {};
   auto take = [&] {
-    for (AdCallbackKind k : queue.TakeAll()) {
-      for (int p = 0; p < kProducers; ++p) counts[p] += k == kinds[p] ? 1 : 0;
+    for (const AdCallback& c : queue.TakeAll()) {
+      for (int p = 0; p < kProducers; ++p) counts[p] += c.kind == kinds[p] ? 1 : 0;
     }
   };
   while (finished.load() < kProducers) take();
