@@ -187,6 +187,16 @@ TEST_F(DisplayAdsTest, ADestroyedInterstitialNeitherLoadsNorCloses) {
 TEST_F(DisplayAdsTest, TheStepCanLeaveDeliveriesInFlightUntilWaitedFor) {
   sdk().settings().waitForDelivery = false;
   std::latch release(1);
+  // Lets the stand-in's thread go even if an assertion below fails, so the world can join it.
+  struct Release {
+    std::latch& latch;
+    bool done = false;
+    void Now() {
+      if (!done) latch.count_down();
+      done = true;
+    }
+    ~Release() { Now(); }
+  } guard{release};
   sdk().Initialize([&] {
     release.wait();  // hold the stand-in's thread until the test lets it go
     Record("init");
@@ -194,7 +204,7 @@ TEST_F(DisplayAdsTest, TheStepCanLeaveDeliveriesInFlightUntilWaitedFor) {
   Step();
   EXPECT_TRUE(sdk().initialized());
   EXPECT_TRUE(calls().empty());
-  release.count_down();
+  guard.Now();
   sdk().WaitForDeliveries();
   EXPECT_EQ(calls(), std::vector<std::string>{"init"});
 }
