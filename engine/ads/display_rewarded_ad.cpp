@@ -5,46 +5,18 @@
 
 #include <utility>
 
-DisplayRewardedAd::DisplayRewardedAd(Key, std::string unitId) : unitId_(std::move(unitId)) {}
+DisplayRewardedAd::DisplayRewardedAd(Key, std::string unitId)
+    : DisplayFullScreenAd(std::move(unitId),
+                          Kind{"rewarded ad", &DisplayAdsSettings::rewarded, &DisplayAdsStats::rewardedLoads}) {}
 
 std::shared_ptr<DisplayRewardedAd> DisplayRewardedAd::Create(std::string unitId) {
   return std::make_shared<DisplayRewardedAd>(Key{}, std::move(unitId));
 }
 
-void DisplayRewardedAd::LoadAd(const DisplayAdRequest&) {
-  if (destroyed_) {
-    Debug::LogError("Display ads: load of a destroyed rewarded ad");
-    return;
-  }
-  Debug::Log("Display ads: rewarded ad load requested");
-  DisplayAds& sdk = DisplayAds::Current();
-  ++sdk.mutableStats().rewardedLoads;
-  AdLoadRule rule = sdk.settings().rewarded;
-  std::string message = "No fill";
-  if (unitId_.empty()) {
-    rule = AdLoadRule{AdLoadOutcome::Fails, 0.0f};
-    message = "No ad unit";
-  }
-  if (rule.outcome == AdLoadOutcome::Never) return;
-  std::weak_ptr<DisplayRewardedAd> self = weak_from_this();
-  const bool loads = rule.outcome == AdLoadOutcome::Loads;
-  sdk.Schedule(rule.delay, [self, loads, message]() -> std::function<void()> {
-    auto ad = self.lock();
-    if (!ad || ad->destroyed_) return {};
-    if (loads) {
-      ad->loaded_ = true;
-      return ad->onAdLoaded;
-    }
-    if (!ad->onAdFailedToLoad) return {};
-    return [failed = ad->onAdFailedToLoad, message] { failed(message); };
-  });
-}
-
-// Opening, the reward and the close come together, in one step, in that order.
 void DisplayRewardedAd::Show() {
   DisplayAds& sdk = DisplayAds::Current();
+  std::weak_ptr<DisplayRewardedAd> self = std::static_pointer_cast<DisplayRewardedAd>(shared_from_this());
   if (!IsLoaded()) {
-    std::weak_ptr<DisplayRewardedAd> self = weak_from_this();
     sdk.Schedule(0.0f, [self]() -> std::function<void()> {
       auto ad = self.lock();
       if (!ad || ad->destroyed_ || !ad->onAdFailedToShow) return {};
@@ -57,7 +29,6 @@ void DisplayRewardedAd::Show() {
   loaded_ = false;
   const double amount = sdk.settings().rewardAmount;
   const std::string type = sdk.settings().rewardType;
-  std::weak_ptr<DisplayRewardedAd> self = weak_from_this();
   sdk.Schedule(0.0f, [self, amount, type]() -> std::function<void()> {
     auto ad = self.lock();
     if (!ad || ad->destroyed_) return {};
@@ -67,9 +38,4 @@ void DisplayRewardedAd::Show() {
       if (closed) closed();
     };
   });
-}
-
-void DisplayRewardedAd::Destroy() {
-  destroyed_ = true;
-  loaded_ = false;
 }
