@@ -1,12 +1,14 @@
 #include "screens/ad_callback_queue.h"
 
-void AdCallbackQueue::Push(AdCallbackKind kind) {
+#include <utility>
+
+void AdCallbackQueue::Push(AdCallbackKind kind, std::string text, double amount) {
   std::lock_guard lock(mutex_);
-  pending_.push_back(kind);
+  pending_.push_back(AdCallback{kind, std::move(text), amount});
 }
 
-std::vector<AdCallbackKind> AdCallbackQueue::TakeAll() {
-  std::vector<AdCallbackKind> out;
+std::vector<AdCallback> AdCallbackQueue::TakeAll() {
+  std::vector<AdCallback> out;
   std::lock_guard lock(mutex_);
   out.swap(pending_);
   return out;

@@ -10,6 +10,8 @@
 #include "engine/time/time.h"
 #include "screens/ads_config.h"
 
+#include <charconv>
+
 void MobileAdsManager::RegisterMethods(MethodTable& table) {
   table.Add("RequestInterstitial", &MobileAdsManager::RequestInterstitial);
 }
@@ -42,32 +44,48 @@ void MobileAdsManager::Awake() {
 
 void MobileAdsManager::Update() {
   if (copy_) return;
-  for (AdCallbackKind kind : queue_->TakeAll()) {
-    Perform(kind);
-    if (IsInterstitialClosed) {
-      IsInterstitialClosed = false;
-      InterstitialClosed.Invoke();
-    }
+  for (const AdCallback& callback : queue_->TakeAll()) {
+    Perform(callback);
+    RaiseCloses();
+  }
+}
+
+// Each close is raised right after its own handling, once.
+void MobileAdsManager::RaiseCloses() {
+  if (IsInterstitialClosed) {
+    IsInterstitialClosed = false;
+    InterstitialClosed.Invoke();
+  }
+  if (IsRewardAdClosed) {
+    IsRewardAdClosed = false;
+    RewardAdClosed.Invoke();
   }
 }
 
 void MobileAdsManager::OnDestroy() {
   if (VideoAds* video = World::Current().FindSystem<VideoAds>()) video->RemoveListener(this);
   InterstitialClosed.RemoveAll(this);
+  RewardAdClosed.RemoveAll(this);
 }
 
 std::function<void()> MobileAdsManager::Queue(AdCallbackKind kind) const {
   return [queue = queue_, kind] { queue->Push(kind); };
 }
 
-void MobileAdsManager::Perform(AdCallbackKind kind) {
-  switch (kind) {
+void MobileAdsManager::Perform(const AdCallback& callback) {
+  switch (callback.kind) {
     case AdCallbackKind::InitComplete: HandleInitCompleteAction(); break;
     case AdCallbackKind::BannerTopLoaded: HandleAdTopLoaded(); break;
     case AdCallbackKind::BannerDownLoaded: HandleAdDownLoaded(); break;
     case AdCallbackKind::InterstitialLoaded: HandleInterstitialLoaded(); break;
     case AdCallbackKind::InterstitialFailedToLoad: HandleInterstitialFailedToLoad(); break;
     case AdCallbackKind::InterstitialClosed: HandleInterstitialClosed(); break;
+    case AdCallbackKind::RewardedAdLoaded: HandleRewardedAdLoaded(); break;
+    case AdCallbackKind::RewardedAdFailedToLoad: HandleRewardedAdFailedToLoad(callback.text); break;
+    case AdCallbackKind::RewardedAdOpening: HandleRewardedAdOpening(); break;
+    case AdCallbackKind::RewardedAdFailedToShow: HandleRewardedAdFailedToShow(callback.text); break;
+    case AdCallbackKind::RewardedAdRewarded: HandleRewardedAdRewarded(callback.amount, callback.text); break;
+    case AdCallbackKind::RewardedAdClosed: HandleRewardedAdClosed(); break;
   }
 }
 
@@ -261,3 +279,72 @@ void MobileAdsManager::OnInterstitialClosed() {
 void MobileAdsManager::ShowVideoAd() { VideoAds::Current().Show(VideoAds::kVideo); }
 
 void MobileAdsManager::RequestNativeAd() {}
+
+void MobileAdsManager::RequestRewardedAd() {
+  if (RewardAdId.empty()) return;
+  if (IsRewardAdLoading) {
+    if (Time::time() - beforeRewardAdTime >= kInterstitialExpiry) {
+      IsRewardAdLoading = false;
+    } else {
+      Debug::Log("RewardedAd Is Loading");
+      return;
+    }
+  }
+  Debug::Log("RequestRewardedAd");
+  IsRewardAdLoading = true;
+  beforeRewardAdTime = Time::time();
+  if (rewardedAd) rewardedAd->Destroy();
+  rewardedAd = DisplayRewardedAd::Create(RewardAdId);
+  auto queue = queue_;
+  rewardedAd->onAdLoaded = Queue(AdCallbackKind::RewardedAdLoaded);
+  rewardedAd->onAdFailedToLoad = [queue](const std::string& m) { queue->Push(AdCallbackKind::RewardedAdFailedToLoad, m); };
+  rewardedAd->onAdOpening = Queue(AdCallbackKind::RewardedAdOpening);
+  rewardedAd->onAdFailedToShow = [queue](const std::string& m) { queue->Push(AdCallbackKind::RewardedAdFailedToShow, m); };
+  rewardedAd->onUserEarnedReward = [queue](double amount, const std::string& type) {
+    queue->Push(AdCallbackKind::RewardedAdRewarded, type, amount);
+  };
+  rewardedAd->onAdClosed = Queue(AdCallbackKind::RewardedAdClosed);
+  rewardedAd->LoadAd(CreateAdRequest());
+}
+
+void MobileAdsManager::HandleRewardedAdLoaded() { Debug::Log("HandleRewardedAdLoaded event received"); }
+
+void MobileAdsManager::HandleRewardedAdFailedToLoad(const std::string& message) {
+  Debug::Log("HandleRewardedAdFailedToLoad event received with message: " + message);
+  IsRewardAdLoading = false;  // as for interstitials: a failed request is not pending
+}
+
+void MobileAdsManager::HandleRewardedAdOpening() { Debug::Log("HandleRewardedAdOpening event received"); }
+
+void MobileAdsManager::HandleRewardedAdFailedToShow(const std::string& message) {
+  Debug::Log("HandleRewardedAdFailedToShow event received with message: " + message);
+}
+
+void MobileAdsManager::HandleRewardedAdRewarded(double amount, const std::string& type) {
+  char number[32];
+  const auto end = std::to_chars(number, number + sizeof(number), amount).ptr;
+  Debug::Log("HandleRewardedAdRewarded event received for " + std::string(number, end) + " " + type);
+  IsRewardFinished = true;
+}
+
+void MobileAdsManager::HandleRewardedAdClosed() {
+  Debug::Log("HandleRewardedAdClosed event received");
+  IsRewardAdLoading = false;
+  RequestRewardedAd();
+  IsRewardAdClosed = true;
+}
+
+void MobileAdsManager::ShowRewardedAd() {
+  IsRewardFinished = false;
+  if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+  else Debug::Log("Rewarded ad is not ready yet");
+}
+
+bool MobileAdsManager::IsRewardedAdReady() const {
+  return IsCanRequestAds() && rewardedAd && rewardedAd->IsLoaded();
+}
+
+void MobileAdsManager::OnRewardAdClosed() {
+  RewardAdClosed.Remove(this, &MobileAdsManager::OnRewardAdClosed);
+  if (!NextSceneName.empty()) SceneManager::LoadSceneAsync(NextSceneName);
+}

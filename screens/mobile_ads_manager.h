@@ -3,6 +3,7 @@
 #include "engine/ads/display_ad_request.h"
 #include "engine/ads/display_banner.h"
 #include "engine/ads/display_interstitial.h"
+#include "engine/ads/display_rewarded_ad.h"
 #include "engine/ads/video_ad_listener.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -39,17 +40,23 @@ class MobileAdsManager : public Behaviour, public VideoAdListener {
   std::shared_ptr<DisplayBanner> bannerViewTop;
   std::shared_ptr<DisplayBanner> bannerViewDown;
   std::shared_ptr<DisplayInterstitial> interstitial;
+  std::shared_ptr<DisplayRewardedAd> rewardedAd;  // only on the rewarded path, which nothing starts
   std::string BannerId;
   std::string InterstitalId;
   std::string RewardAdId;
   static inline StaticValue<Handle<MobileAdsManager>> Instance{};
   Event<> InterstitialClosed;
+  Event<> RewardAdClosed;
   std::string NextSceneName;
   float beforeTime = 0.0f;
   bool IsInterstitialLoading = false;
+  float beforeRewardAdTime = 0.0f;
+  bool IsRewardAdLoading = false;
+  bool IsRewardFinished = false;
   bool IsUpperBanner = false;
   bool IsLowerBanner = false;
   bool IsInterstitialClosed = false;
+  bool IsRewardAdClosed = false;
   bool SceneVideo = false;
 
   static void RegisterMethods(MethodTable& table);
@@ -93,11 +100,24 @@ class MobileAdsManager : public Behaviour, public VideoAdListener {
   void ShowVideoAd();
   void RequestNativeAd();
 
+  // The rewarded path of the display-ad SDK. Its only request comes from its own close, so it never starts.
+  void RequestRewardedAd();
+  void HandleRewardedAdLoaded();
+  void HandleRewardedAdFailedToLoad(const std::string& message);
+  void HandleRewardedAdOpening();
+  void HandleRewardedAdFailedToShow(const std::string& message);
+  void HandleRewardedAdRewarded(double amount, const std::string& type);
+  void HandleRewardedAdClosed();
+  void ShowRewardedAd();
+  bool IsRewardedAdReady() const;
+  void OnRewardAdClosed();
+
   // The hand-over queue of the SDK's callbacks, for tests.
   const AdCallbackQueue& callbackQueue() const { return *queue_; }
 
  private:
-  void Perform(AdCallbackKind kind);
+  void Perform(const AdCallback& callback);
+  void RaiseCloses();
   // A callback the SDK may call from any thread: it only queues its kind.
   std::function<void()> Queue(AdCallbackKind kind) const;
 

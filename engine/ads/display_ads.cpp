@@ -14,6 +14,7 @@ void DisplayAds::ApplyMode(AdsMode mode) {
   const AdLoadOutcome fill = mode == AdsMode::None ? AdLoadOutcome::Never : AdLoadOutcome::Loads;
   settings_.banner = AdLoadRule{fill, 0.0f};
   settings_.interstitial = AdLoadRule{fill, 0.0f};
+  settings_.rewarded = AdLoadRule{fill, 0.0f};
 }
 
 void DisplayAds::Initialize(std::function<void()> onComplete) {

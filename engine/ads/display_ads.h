@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct DisplayAdsSettings {
   std::optional<float> initCompletesAfter = 0.0f;       // nullopt: initialisation never completes
   AdLoadRule banner;
   AdLoadRule interstitial;
+  AdLoadRule rewarded;
+  double rewardAmount = 1.0;
+  std::string rewardType = "Reward";
   std::optional<float> interstitialClosesAfter = 0.0f;  // nullopt: on screen until CloseShownInterstitials
   // Callbacks come from the stand-in's own thread (as a real SDK's may), else from its frame step.
   bool ownThread = true;
@@ -35,10 +39,12 @@ struct DisplayAdsStats {
   int bannerLoads = 0;
   int interstitialLoads = 0;
   int interstitialShows = 0;
+  int rewardedLoads = 0;
+  int rewardedShows = 0;
 };
 
-// The display-ad SDK stand-in of one world: initialisation, and the timing of the banner and
-// interstitial objects' loads and closes. Nothing reaches a network; every request is logged.
+// The display-ad SDK stand-in of one world: initialisation, and the timing of the banner,
+// interstitial and rewarded objects' loads and closes. Nothing reaches a network; every request is logged.
 class DisplayAds : public EngineSystem {
  public:
   DisplayAds();

@@ -5,39 +5,12 @@
 
 #include <utility>
 
-DisplayInterstitial::DisplayInterstitial(Key, std::string unitId) : unitId_(std::move(unitId)) {}
+DisplayInterstitial::DisplayInterstitial(Key, std::string unitId)
+    : DisplayFullScreenAd(std::move(unitId),
+                          Kind{"interstitial", &DisplayAdsSettings::interstitial, &DisplayAdsStats::interstitialLoads}) {}
 
 std::shared_ptr<DisplayInterstitial> DisplayInterstitial::Create(std::string unitId) {
   return std::make_shared<DisplayInterstitial>(Key{}, std::move(unitId));
-}
-
-void DisplayInterstitial::LoadAd(const DisplayAdRequest&) {
-  if (destroyed_) {
-    Debug::LogError("Display ads: load of a destroyed interstitial");
-    return;
-  }
-  Debug::Log("Display ads: interstitial load requested");
-  DisplayAds& sdk = DisplayAds::Current();
-  ++sdk.mutableStats().interstitialLoads;
-  AdLoadRule rule = sdk.settings().interstitial;
-  std::string message = "No fill";
-  if (unitId_.empty()) {
-    rule = AdLoadRule{AdLoadOutcome::Fails, 0.0f};
-    message = "No ad unit";
-  }
-  if (rule.outcome == AdLoadOutcome::Never) return;
-  std::weak_ptr<DisplayInterstitial> self = weak_from_this();
-  const bool loads = rule.outcome == AdLoadOutcome::Loads;
-  sdk.Schedule(rule.delay, [self, loads, message]() -> std::function<void()> {
-    auto ad = self.lock();
-    if (!ad || ad->destroyed_) return {};
-    if (loads) {
-      ad->loaded_ = true;
-      return ad->onAdLoaded;
-    }
-    if (!ad->onAdFailedToLoad) return {};
-    return [failed = ad->onAdFailedToLoad, message] { failed(message); };
-  });
 }
 
 void DisplayInterstitial::Show() {
@@ -50,7 +23,7 @@ void DisplayInterstitial::Show() {
   ++sdk.mutableStats().interstitialShows;
   loaded_ = false;  // one show per load
   showing_ = true;
-  std::weak_ptr<DisplayInterstitial> self = weak_from_this();
+  std::weak_ptr<DisplayInterstitial> self = std::static_pointer_cast<DisplayInterstitial>(shared_from_this());
   auto close = [self]() -> std::function<void()> {
     auto ad = self.lock();
     if (!ad || !ad->showing_) return {};
@@ -63,9 +36,4 @@ void DisplayInterstitial::Show() {
   } else {
     sdk.AddOnScreen(close);
   }
-}
-
-void DisplayInterstitial::Destroy() {
-  destroyed_ = true;
-  loaded_ = false;
 }

@@ -31,8 +31,8 @@ TEST(AdCallbackQueueTest, ProducersOnOtherThreadsLoseNothingAndKeepTheirOrder) {
   start.arrive_and_wait();
   int counts[kProducers] = {};
   auto take = [&] {
-    for (AdCallbackKind k : queue.TakeAll()) {
-      for (int p = 0; p < kProducers; ++p) counts[p] += k == kinds[p] ? 1 : 0;
+    for (const AdCallback& c : queue.TakeAll()) {
+      for (int p = 0; p < kProducers; ++p) counts[p] += c.kind == kinds[p] ? 1 : 0;
     }
   };
   while (finished.load() < kProducers) take();
@@ -45,10 +45,11 @@ TEST(AdCallbackQueueTest, ProducersOnOtherThreadsLoseNothingAndKeepTheirOrder) {
 class GatewayHandOverTest : public AdsTest {};
 
 // The stand-in's thread calls back while the main thread runs frames, without the frame step
-// waiting for it: every callback is still handled on the main thread, in a later frame.
+// waiting for it: every callback is still handled on the main thread, in a later frame. The
+// start-up is awaited first, as its handling makes further requests.
 TEST_F(GatewayHandOverTest, CallbacksDeliveredWhileFramesRunAreAllHandled) {
+  MobileAdsManager* ads = StartGateway();
   display().settings().waitForDelivery = false;
-  MobileAdsManager* ads = MakeGateway();
   for (int round = 0; round < 50; ++round) {
     ads->RequestBannerTop();
     ads->RequestBannerDown();

@@ -561,3 +561,75 @@ TEST_F(AdsTest, ACopyMadeInTheSameSceneGoesWithItsWholeObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The rewarded path, which nothing in the game starts ----
+
+class RewardedPathTest : public AdsTest {
+ protected:
+  struct Probe : Behaviour {
+    int closes = 0;
+    bool finishedAtClose = false;
+    void Closed() {
+      ++closes;
+      finishedAtClose = MobileAdsManager::Instance->get()->IsRewardFinished;
+    }
+  };
+};
+
+TEST_F(RewardedPathTest, WithoutARewardedUnitNothingIsRequested) {
+  MobileAdsManager* ads = StartGateway();
+  EXPECT_TRUE(ads->RewardAdId.empty());
+  ads->RequestRewardedAd();
+  ads->ShowRewardedAd();
+  Step(2);
+  EXPECT_EQ(display().stats().rewardedLoads, 0);
+  EXPECT_FALSE(ads->IsRewardedAdReady());
+  EXPECT_TRUE(Logged(LogLevel::Info, "Rewarded ad is not ready yet"));
+}
+
+TEST_F(RewardedPathTest, ALoadedRewardedAdOpensRewardsClosesAndIsRequestedAgain) {
+  MobileAdsManager* ads = StartGateway();
+  ads->RewardAdId = "unit-rewarded";
+  Probe* probe = GameObject::Create("Probe")->AddComponent<Probe>();
+  ads->RewardAdClosed.Add(probe, &Probe::Closed);
+
+  ads->RequestRewardedAd();
+  EXPECT_TRUE(ads->IsRewardAdLoading);
+  ads->RequestRewardedAd();
+  EXPECT_TRUE(Logged(LogLevel::Info, "RewardedAd Is Loading"));
+  Step(2);
+  EXPECT_TRUE(Logged(LogLevel::Info, "HandleRewardedAdLoaded event received"));
+  ASSERT_TRUE(ads->IsRewardedAdReady());
+
+  ads->ShowRewardedAd();
+  Step(2);
+  const std::vector<std::string> expected = {
+      "info HandleRewardedAdOpening event received", "info HandleRewardedAdRewarded event received for 1 Reward",
+      "info HandleRewardedAdClosed event received", "info RequestRewardedAd"};
+  std::vector<std::string> lines = LogLines();
+  std::vector<std::string> tail;
+  for (const std::string& l : lines) {
+    if (l.find("Rewarded") != std::string::npos && l.find("Display ads:") == std::string::npos) tail.push_back(l);
+  }
+  ASSERT_GE(tail.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(tail.end() - 4, tail.end()), expected);
+  EXPECT_EQ(probe->closes, 1);
+  EXPECT_TRUE(probe->finishedAtClose);
+  EXPECT_EQ(display().stats().rewardedLoads, 2);
+  EXPECT_TRUE(ads->IsRewardAdLoading);  // the next one is pending
+}
+
+TEST_F(RewardedPathTest, AFailedLoadLogsTheMessageAndIsNotPending) {
+  display().settings().rewarded.outcome = AdLoadOutcome::Fails;
+  MobileAdsManager* ads = StartGateway();
+  ads->RewardAdId = "unit-rewarded";
+  ads->RequestRewardedAd();
+  Step(2);
+  EXPECT_TRUE(Logged(LogLevel::Info, "HandleRewardedAdFailedToLoad event received with message: No fill"));
+  EXPECT_FALSE(ads->IsRewardAdLoading);
+  EXPECT_FALSE(ads->IsRewardedAdReady());
+}
+
+}  // namespace
