@@ -5,6 +5,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/random/random.h"
 #include "engine/time/device_clock.h"
 
@@ -31,6 +32,7 @@ void ResetProcessState() {
   DeviceClock::Reset();
   PlayerPrefs::Use(PrefsStore::InMemory());
   Resources::ClearRegistered();
+  SceneManager::ClearRegistry();
   Screen::Reset();
   Application::Reset();
 }

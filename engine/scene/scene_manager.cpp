@@ -25,6 +25,8 @@ void SceneManager::Register(std::string name, Builder builder) {
   else r.push_back(Entry{std::move(name), std::move(builder)});
 }
 
+void SceneManager::ClearRegistry() { Registry().clear(); }
+
 const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
   if (name.empty()) return nullptr;
   for (const Entry& e : Registry()) {

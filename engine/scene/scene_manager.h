@@ -46,6 +46,8 @@ class SceneManager {
 
   // Adds a scene at the end of the build, or replaces the builder of a scene of that name.
   static void Register(std::string name, Builder builder);
+  // Empties the build (part of a fresh process state; content registers its scenes again).
+  static void ClearRegistry();
   static const Builder* FindBuilder(std::string_view name);
   static int sceneCountInBuildSettings();
   static std::string SceneNameAt(int buildIndex);
