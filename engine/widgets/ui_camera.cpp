@@ -23,6 +23,9 @@ class UIPointerState : public EngineSystem {
   Handle<GameObject> hovered;
   Handle<GameObject> pressed;
   RaycastHit lastHit;
+  // Every UI camera that has woken, in waking order; searching the scene for them each frame would cost
+  // more than the whole rest of a home frame.
+  std::vector<Handle<UICamera>> cameras;
 };
 
 UIPointerState& State() { return World::Current().System<UIPointerState>(); }
@@ -62,13 +65,18 @@ void Deliver(GameObject* go, Pointer what) {
 
 Camera* UICamera::cachedCamera() const { return GetComponent<Camera>(); }
 
+void UICamera::Awake() { State().cameras.emplace_back(this); }
+
 bool UICamera::Raycast(Vector3 screenPos, RaycastHit& hit) {
   constexpr float kSameDistance = 1e-4f;
   bool found = false;
   RaycastHit best;
   int bestDepth = 0;
-  for (UICamera* ui : World::Current().FindObjectsOfType<UICamera>()) {
-    if (!ui->enabled()) continue;
+  auto& cameras = State().cameras;
+  std::erase_if(cameras, [](const Handle<UICamera>& h) { return !h; });
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    UICamera* ui = cameras[i].get();
+    if (!ui || !ui->enabled() || !ui->gameObject()->activeInHierarchy()) continue;
     Camera* cam = ui->cachedCamera();
     if (!cam || !cam->enabled() || !InRect(*cam, screenPos)) continue;
     const Ray ray = cam->ScreenPointToRay(screenPos);

@@ -33,5 +33,6 @@ class UICamera : public Behaviour {
 
   Camera* cachedCamera() const;
 
+  void Awake() override;
   void Update() override;
 };
