@@ -176,7 +176,9 @@ const char* ScriptHelp() {
   touch ID PHASE X Y           one raw touch (began, moved, stationary, ended, canceled) for the next frame;
                                several touch lines in a row go into the same frame
   tap-object NAME              tap at the screen point of the active object NAME as the main camera sees it
-  click NAME                   press and release the active button whose object or label is NAME
+  click NAME                   press and release the active button whose object or label is NAME, at its
+                               centre (widget-kit buttons; canvas and immediate-mode buttons take effect
+                               with those kits)
   key NAME down|up|press       a key (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, a letter);
                                down and up take effect in the next frame; press is down, then up a frame later
   clock +N(s|m|h|d)            move the device clock forward without running frames
