@@ -1,6 +1,8 @@
 #include "engine/navigation/nav_mesh_agent.h"
 
 #include "engine/core/game_object.h"
+#include "engine/math/heading.h"
+#include "engine/math/mathf.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation_system.h"
 
@@ -9,14 +11,7 @@
 
 namespace {
 
-constexpr float kRadToDeg = 57.29577951308232f;
-
-float Yaw(const Quaternion& q) {
-  const Vector3 f = q * Vector3::forward();
-  if (f.x * f.x + f.z * f.z > 1e-8f) return std::atan2(f.x, f.z) * kRadToDeg;
-  const Vector3 r = q * Vector3::right();
-  return std::atan2(-r.z, r.x) * kRadToDeg;
-}
+constexpr float kRadToDeg = Mathf::Rad2Deg;
 
 float NonNegative(float v) { return std::isnan(v) ? 0.0f : std::max(0.0f, v); }
 
@@ -61,7 +56,7 @@ void NavMeshAgent::Move(float dt, const NavigationSystem& nav) {
                              : Vector3(from.x + dx / distance * step, from.y, from.z + dz / distance * step);
   if (!nav.IsWalkable(to.x, to.z)) return;
 
-  const float yaw = Yaw(t->rotation());
+  const float yaw = HeadingDegrees(t->rotation());
   float turn = std::remainder(std::atan2(dx, dz) * kRadToDeg - yaw, 360.0f);
   const float maxTurn = angularSpeed_ * dt;
   turn = std::clamp(turn, -maxTurn, maxTurn);
