@@ -1,5 +1,6 @@
 #include "engine/ads/display_ads.h"
 
+#include "engine/ads/due_list.h"
 #include "engine/debug/log.h"
 
 #include <utility>
@@ -45,16 +46,7 @@ void DisplayAds::CloseShownInterstitials() {
 
 void DisplayAds::Advance(float, float unscaledDt) {
   // Take what is due first: a callback may ask for more, which waits for a later step.
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    it->remaining -= unscaledDt;
-    if (it->remaining <= 0.0f) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::vector<Pending> due = TakeDue(pending_, unscaledDt);
   bool handedOver = false;
   for (Pending& p : due) {
     std::function<void()> callback = p.fire();

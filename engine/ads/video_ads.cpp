@@ -1,5 +1,6 @@
 #include "engine/ads/video_ads.h"
 
+#include "engine/ads/due_list.h"
 #include "engine/debug/log.h"
 
 #include <algorithm>
@@ -95,16 +96,7 @@ void VideoAds::Advance(float, float unscaledDt) {
       Later(0.0f, [placement](VideoAdListener& l) { l.OnVideoAdReady(placement); });
     }
   }
-  std::vector<Pending> due;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    it->remaining -= unscaledDt;
-    if (it->remaining <= 0.0f) {
-      due.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::vector<Pending> due = TakeDue(pending_, unscaledDt);
   for (const Pending& p : due) {
     if (p.before) p.before();
     Deliver(p.call);
