@@ -52,7 +52,7 @@ void World::Register(Behaviour* b) {
   behaviours_.push_back(b);
   pendingStart_.push_back(b);
   listsDirty_ = true;
-  if (building_ > 0) buildPending_.push_back(b);
+  if (building_ > 0) buildPending_.emplace_back(b);
   else Awaken(b);
 }
 
@@ -83,12 +83,10 @@ void World::ObjectDeactivated(GameObject* go) {
 
 void World::EndBuild() {
   if (building_ == 0 || --building_ > 0) return;
-  std::vector<Behaviour*> pending;
+  std::vector<Handle<Behaviour>> pending;
   pending.swap(buildPending_);
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    Behaviour* b = pending[i];
-    if (std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end()) continue;  // gone meanwhile
-    Awaken(b);
+  for (const Handle<Behaviour>& h : pending) {
+    if (Behaviour* b = h.get()) Awaken(b);  // one destroyed meanwhile reads absent
   }
 }
 
@@ -166,8 +164,8 @@ void World::Forget(Component* c) {
     CancelInvokes(b);
     auto erase = [b](std::vector<Behaviour*>& v) { v.erase(std::remove(v.begin(), v.end(), b), v.end()); };
     erase(behaviours_);
-    erase(pendingStart_);
-    erase(buildPending_);
+    // The start list may be mid-walk: blank the entry, RunStarts drops it.
+    std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
     // A walk in progress holds these lists: blank the entry instead of moving the others.
     for (auto* list : {&updateList_, &lateUpdateList_, &fixedUpdateList_, &guiList_}) {
       std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
@@ -266,8 +264,7 @@ void World::Walk(std::vector<Behaviour*>& list, void (Behaviour::*callback)()) {
 
 void World::RunStarts() {
   const std::size_t n = pendingStart_.size();
-  std::vector<Behaviour*> later;
-  for (std::size_t i = 0; i < n && i < pendingStart_.size(); ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = pendingStart_[i];
     if (!b) continue;
     if (b->effective_ && !b->started_) {
@@ -276,7 +273,7 @@ void World::RunStarts() {
     }
   }
   // Keep those that did not start yet, and those added while starting, in registration order.
-  auto it = std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Behaviour* b) { return b->started_; });
+  auto it = std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Behaviour* b) { return !b || b->started_; });
   pendingStart_.erase(it, pendingStart_.end());
 }
 

@@ -145,7 +145,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;   // registration order
   std::vector<Behaviour*> pendingStart_;
-  std::vector<Behaviour*> buildPending_;
+  std::vector<Handle<Behaviour>> buildPending_;
   std::vector<Behaviour*> updateList_, lateUpdateList_, fixedUpdateList_, guiList_;
   bool listsDirty_ = true;
   int walking_ = 0;

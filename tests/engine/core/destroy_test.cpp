@@ -137,3 +137,30 @@ TEST_F(DestroyTest, HandlesNeverAliasALaterObject) {
 }
 
 }  // namespace
+
+namespace {
+
+class StartKiller : public Behaviour {
+ public:
+  GameObject* victim = nullptr;
+  void Start() override { Object::DestroyImmediate(victim); }
+};
+
+class StartCounter : public Behaviour {
+ public:
+  static inline int starts = 0;
+  void Start() override { ++starts; }
+};
+
+TEST_F(DestroyTest, RemovingAnEarlierComponentDuringTheStartsSkipsNoLaterOne) {
+  StartCounter::starts = 0;
+  GameObject* victim = GameObject::Create("victim");
+  victim->AddComponent<StartCounter>();
+  auto* killer = GameObject::Create("killer")->AddComponent<StartKiller>();
+  GameObject::Create("after")->AddComponent<StartCounter>();
+  killer->victim = victim;
+  Step();
+  EXPECT_EQ(StartCounter::starts, 2) << "the victim started before it went; the one after it still starts";
+}
+
+}  // namespace
