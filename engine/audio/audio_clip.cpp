@@ -37,32 +37,34 @@ bool AudioClip::CheckArgs(const char* what, const void* buffer, int count, int o
   return true;
 }
 
-bool AudioClip::GetData(float* out, int count, int offsetSamples) const {
-  if (!CheckArgs("GetData", out, count, offsetSamples)) return false;
+// Walks the interleaved floats [offset, offset + count) of the clip, wrapping past its end, as spans:
+// `copy(at, done, n)` covers n floats at clip index `at` and buffer index `done`.
+template <class F>
+void AudioClip::ForEachWrappedSpan(int count, int offsetSamples, F copy) const {
   const std::size_t total = data_.size();
   std::size_t at = (static_cast<std::size_t>(offsetSamples) % static_cast<std::size_t>(samples_)) *
                    static_cast<std::size_t>(channels_);
   std::size_t done = 0;
   while (done < static_cast<std::size_t>(count)) {
     const std::size_t n = std::min(static_cast<std::size_t>(count) - done, total - at);
-    std::copy_n(data_.data() + at, n, out + done);
+    copy(at, done, n);
     done += n;
     at = 0;
   }
+}
+
+bool AudioClip::GetData(float* out, int count, int offsetSamples) const {
+  if (!CheckArgs("GetData", out, count, offsetSamples)) return false;
+  ForEachWrappedSpan(count, offsetSamples, [&](std::size_t at, std::size_t done, std::size_t n) {
+    std::copy_n(data_.data() + at, n, out + done);
+  });
   return true;
 }
 
 bool AudioClip::SetData(const float* in, int count, int offsetSamples) {
   if (!CheckArgs("SetData", in, count, offsetSamples)) return false;
-  const std::size_t total = data_.size();
-  std::size_t at = (static_cast<std::size_t>(offsetSamples) % static_cast<std::size_t>(samples_)) *
-                   static_cast<std::size_t>(channels_);
-  std::size_t done = 0;
-  while (done < static_cast<std::size_t>(count)) {
-    const std::size_t n = std::min(static_cast<std::size_t>(count) - done, total - at);
+  ForEachWrappedSpan(count, offsetSamples, [&](std::size_t at, std::size_t done, std::size_t n) {
     std::copy_n(in + done, n, data_.data() + at);
-    done += n;
-    at = 0;
-  }
+  });
   return true;
 }

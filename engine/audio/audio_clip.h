@@ -27,6 +27,7 @@ class AudioClip {
  private:
   AudioClip(std::string name, int samples, int channels, int frequency);
   bool CheckArgs(const char* what, const void* buffer, int count, int offsetSamples) const;
+  template <class F> void ForEachWrappedSpan(int count, int offsetSamples, F copy) const;
 
   std::string name_;
   int channels_;

@@ -1,5 +1,5 @@
 #include "engine/math/quaternion.h"
-#include "tests/engine/math/math_test_util.h"
+#include "tests/support/math_assertions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
-#include "tests/engine/math/math_test_util.h"
+#include "tests/support/math_assertions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "engine/physics/sphere_collider.h"
 
 #include "tests/support/headless_test.h"
+#include "tests/support/math_assertions.h"
 
 #include <cmath>
 #include <functional>
@@ -14,9 +15,7 @@ namespace {
 constexpr float kEps = 1e-3f;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float eps = kEps) {
-  EXPECT_NEAR(actual.x, expected.x, eps);
-  EXPECT_NEAR(actual.y, expected.y, eps);
-  EXPECT_NEAR(actual.z, expected.z, eps);
+  EXPECT_TRUE(mathtest::Near(actual, expected, eps));
 }
 
 struct Placement {

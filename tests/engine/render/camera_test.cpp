@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "tests/support/headless_test.h"
+#include "tests/support/math_assertions.h"
 
 #include <cmath>
 #include <string>
@@ -11,9 +12,7 @@ namespace {
 constexpr float kEps = 1e-3f;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float eps = kEps) {
-  EXPECT_NEAR(actual.x, expected.x, eps);
-  EXPECT_NEAR(actual.y, expected.y, eps);
-  EXPECT_NEAR(actual.z, expected.z, eps);
+  EXPECT_TRUE(mathtest::Near(actual, expected, eps));
 }
 
 float Tan(float degrees) { return std::tan(degrees * 3.14159265358979f / 180.0f); }

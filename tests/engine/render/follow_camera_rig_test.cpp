@@ -2,6 +2,7 @@
 
 #include "engine/math/quaternion.h"
 #include "tests/support/headless_test.h"
+#include "tests/support/math_assertions.h"
 
 #include <cmath>
 
@@ -9,11 +10,7 @@ namespace {
 
 constexpr float kEps = 1e-5f;
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-  EXPECT_NEAR(a.x, b.x, kEps);
-  EXPECT_NEAR(a.y, b.y, kEps);
-  EXPECT_NEAR(a.z, b.z, kEps);
-}
+void ExpectNear(const Vector3& a, const Vector3& b) { EXPECT_TRUE(mathtest::Near(a, b, kEps)); }
 
 class FollowCameraRigTest : public HeadlessTest {
  protected:
