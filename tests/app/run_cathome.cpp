@@ -18,17 +18,6 @@ std::string ReadFile(const std::string& path) {
 }
 }  // namespace
 
-TempFolder::TempFolder() {
-  std::string templ = (std::filesystem::temp_directory_path() / "cathome-test-XXXXXX").string();
-  if (!mkdtemp(templ.data())) std::abort();
-  dir_ = templ;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
-}
-
 CathomeRun RunCathome(const std::vector<std::string>& args, const std::string& stdinText) {
   TempFolder io;
   const std::string in = io.path("stdin"), out = io.path("stdout"), err = io.path("stderr");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/temp_dir.h"
+
 #include <string>
 #include <vector>
 
@@ -12,15 +14,8 @@ struct CathomeRun {
 
 CathomeRun RunCathome(const std::vector<std::string>& args, const std::string& stdinText = "");
 
-// A fresh temporary folder, removed with the object.
-class TempFolder {
+// A fresh temporary folder, removed with the object; `path(name)` names a file in it.
+class TempFolder : public TempDir {
  public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-
- private:
-  std::string dir_;
+  std::string path(const std::string& name) const { return (TempDir::path() / name).string(); }
 };

@@ -2,7 +2,7 @@
 
 #include "engine/audio/wav.h"
 #include "engine/time/time.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/headless_test.h"
 
 #include <algorithm>

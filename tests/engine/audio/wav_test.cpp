@@ -1,7 +1,7 @@
 #include "engine/audio/wav.h"
 
 #include "tests/engine/audio/wav_builder.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/headless_test.h"
 
 #include <vector>

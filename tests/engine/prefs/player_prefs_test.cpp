@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/debug/log.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "engine/debug/log.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 using namespace std::chrono_literals;
 

@@ -13,7 +13,7 @@
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cathome-prefs-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "cathome-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempDir() {
