@@ -1,7 +1,10 @@
 #include "engine/resources/resources.h"
 
 #include "engine/debug/log.h"
+#include "engine/render/texture2d.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -44,6 +47,79 @@ bool IsValidName(std::string_view name) {
   return true;
 }
 
+// Reads a whole file; nullopt (with an error) when it exists but cannot be opened.
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Debug::LogError("Resources: could not open " + path.string());
+    return std::nullopt;
+  }
+  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The whitespace-separated words of a plain pixmap, comments left out.
+class PixmapWords {
+ public:
+  explicit PixmapWords(std::string_view text) : text_(text) {}
+
+  std::optional<std::string_view> Next() {
+    while (pos_ < text_.size()) {
+      const char c = text_[pos_];
+      if (c == '#') {
+        while (pos_ < text_.size() && text_[pos_] != '\n' && text_[pos_] != '\r') ++pos_;
+      } else if (std::isspace(static_cast<unsigned char>(c))) {
+        ++pos_;
+      } else {
+        break;
+      }
+    }
+    if (pos_ >= text_.size()) return std::nullopt;
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_])) && text_[pos_] != '#') ++pos_;
+    return text_.substr(start, pos_ - start);
+  }
+
+  // The next word as a whole number in [low, high].
+  std::optional<int> Number(int low, int high) {
+    const auto word = Next();
+    if (!word) return std::nullopt;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(word->data(), word->data() + word->size(), value);
+    if (ec != std::errc() || end != word->data() + word->size() || value < low || value > high) return std::nullopt;
+    return value;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+constexpr int kMaxTextureSide = 4096;
+
+std::shared_ptr<Texture2D> ParsePixmap(std::string_view name, std::string_view text) {
+  PixmapWords words(text);
+  if (words.Next() != std::optional<std::string_view>("P3")) return nullptr;
+  const auto width = words.Number(1, kMaxTextureSide);
+  const auto height = words.Number(1, kMaxTextureSide);
+  const auto maxValue = words.Number(1, 65535);
+  if (!width || !height || !maxValue) return nullptr;
+  std::vector<Color> pixels(static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height));
+  const float scale = 1.0f / static_cast<float>(*maxValue);
+  // The file lists the top row first; row 0 of a texture is the bottom one.
+  for (int row = *height - 1; row >= 0; --row) {
+    for (int x = 0; x < *width; ++x) {
+      const auto r = words.Number(0, *maxValue);
+      const auto g = words.Number(0, *maxValue);
+      const auto b = words.Number(0, *maxValue);
+      if (!r || !g || !b) return nullptr;
+      pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(*width) + static_cast<std::size_t>(x)] =
+          Color(static_cast<float>(*r) * scale, static_cast<float>(*g) * scale, static_cast<float>(*b) * scale);
+    }
+  }
+  if (words.Next()) return nullptr;  // more values than pixels
+  return Texture2D::Create(std::filesystem::path(name).filename().string(), *width, *height, std::move(pixels));
+}
+
 }  // namespace
 
 std::filesystem::path Resources::ContentRoot() {
@@ -69,14 +145,25 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     candidate += ext;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(candidate, ec)) continue;
-    std::ifstream in(candidate, std::ios::binary);
-    if (!in) {
-      Debug::LogError("Resources: could not open " + candidate.string());
-      return std::nullopt;
-    }
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ReadFile(candidate);
   }
   return std::nullopt;
+}
+
+std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view name) {
+  if (!IsValidName(name)) {
+    LogRefused(name);
+    return nullptr;
+  }
+  std::filesystem::path path = ContentRoot() / "resources" / std::filesystem::path(name);
+  path += ".ppm";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+  const std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) return nullptr;
+  std::shared_ptr<Texture2D> texture = ParsePixmap(name, *bytes);
+  if (!texture) Debug::LogError("Resources: texture " + path.string() + " is not a plain pixmap");
+  return texture;
 }
 
 void Resources::Register(std::string_view name, std::string text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,11 +9,19 @@
 // Text resources looked up by name without extension, e.g. "Materials/2" finds
 // <root>/resources/Materials/2.txt. Extensions are tried in the order .txt, .csv, .bytes, none.
 // Names stay inside the content folder: "..", absolute paths, backslashes and NULs are refused.
+class Texture2D;
+
 class Resources {
  public:
   // The file's bytes exactly as stored. Registered text wins over files. A missing resource
   // is nullopt without a log line; a refused name or an unreadable file logs an error.
   static std::optional<std::string> LoadText(std::string_view name);
+
+  // The texture <root>/resources/<name>.ppm, a plain-text portable pixmap ("P3": width, height,
+  // maximum value, then red, green and blue per pixel from the top row down; "#" starts a comment),
+  // named after the file. A missing file is null without a log line; a refused name or a malformed file is
+  // null with an error in the log.
+  static std::shared_ptr<Texture2D> LoadTexture(std::string_view name);
 
   // SetContentRoot(path) wins; otherwise $CATHOME_CONTENT if set and non-empty; otherwise the
   // source tree's content/ folder. An empty path drops the override.

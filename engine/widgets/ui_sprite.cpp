@@ -12,3 +12,8 @@ void UISprite::SetFillAmount(float amount) {
   }
   fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
 }
+
+void UISprite::MakePixelPerfect() {
+  if (!atlas_) return;
+  if (const auto size = atlas_->GetSprite(spriteName_)) SetDimensions(size->width, size->height);
+}

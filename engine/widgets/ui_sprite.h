@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/widgets/ui_atlas.h"
 #include "engine/widgets/ui_widget.h"
 
+#include <memory>
 #include <string>
 
 enum class UIFillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -11,6 +13,11 @@ class UISprite : public UIWidget {
  public:
   const std::string& spriteName() const { return spriteName_; }
   void SetSpriteName(std::string name) { spriteName_ = std::move(name); }
+  const std::shared_ptr<UIAtlas>& atlas() const { return atlas_; }
+  void SetAtlas(std::shared_ptr<UIAtlas> atlas) { atlas_ = std::move(atlas); }
+  // Width and height := the atlas sprite's of the current name; with no atlas or a name the atlas
+  // does not hold, the widget keeps its size.
+  void MakePixelPerfect();
   // The part drawn, clamped to 0..1.
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
@@ -19,6 +26,7 @@ class UISprite : public UIWidget {
 
  private:
   std::string spriteName_;
+  std::shared_ptr<UIAtlas> atlas_;
   float fillAmount_ = 1.0f;
   UIFillDirection fillDirection_ = UIFillDirection::Radial360;
 };

@@ -1,6 +1,7 @@
 #include "engine/resources/resources.h"
 
 #include "engine/debug/log.h"
+#include "engine/render/texture2d.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -93,6 +94,58 @@ TEST_F(ResourcesTest, RefusesNamesThatCouldLeaveTheContentFolder) {
     SCOPED_TRACE(name);
     Debug::ClearEntries();
     EXPECT_EQ(Resources::LoadText(name), std::nullopt);
+    EXPECT_EQ(Debug::Count(LogLevel::Error), 1u);
+    EXPECT_EQ(Resources::LoadTexture(name), nullptr);
+    EXPECT_EQ(Debug::Count(LogLevel::Error), 2u);
+  }
+}
+
+TEST_F(ResourcesTest, LoadsAPlainPixmapBottomRowFirst) {
+  Write("resources/Food/dish.ppm",
+        "P3 # a comment right after the magic\n"
+        "# width height\n3 2\n"
+        "10\n"
+        "10 0 0   0 10 0   0 0 10\n"
+        "5 5 5    0 0 0    10 10 10#last pixel\n");
+  const std::shared_ptr<Texture2D> texture = Resources::LoadTexture("Food/dish");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->name(), "dish");
+  EXPECT_EQ(texture->width(), 3);
+  EXPECT_EQ(texture->height(), 2);
+  EXPECT_EQ(texture->GetPixel(0, 1), Color::red());  // the file's first row is the top
+  EXPECT_EQ(texture->GetPixel(2, 1), Color::blue());
+  EXPECT_EQ(texture->GetPixel(0, 0), Color(0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(texture->GetPixel(2, 0), Color::white());
+  EXPECT_EQ(Debug::Count(LogLevel::Error), 0u);
+}
+
+TEST_F(ResourcesTest, AMissingTextureIsNullWithoutALogLine) {
+  Write("resources/onlytext.txt", "not a picture");
+  Write("resources/folder.ppm/inner.txt", "x");
+  EXPECT_EQ(Resources::LoadTexture("absent"), nullptr);
+  EXPECT_EQ(Resources::LoadTexture("onlytext"), nullptr);
+  EXPECT_EQ(Resources::LoadTexture("folder"), nullptr);
+  EXPECT_TRUE(Debug::Entries().empty());
+}
+
+TEST_F(ResourcesTest, AMalformedTextureIsNullWithAnError) {
+  const char* files[] = {
+      "",
+      "P6 1 1 255 \xff\xff\xff",
+      "P3 0 1 255",
+      "P3 1 1 0 0 0 0",
+      "P3 1 1 255 1 2",         // a pixel short
+      "P3 1 1 255 1 2 3 4",     // one value too many
+      "P3 1 1 255 1 2 256",     // above the maximum
+      "P3 1 1 255 1 -2 3",
+      "P3 1 1 255 1 2x 3",
+      "P3 5000 1 255",
+  };
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    Debug::ClearEntries();
+    Write("resources/bad.ppm", file);
+    EXPECT_EQ(Resources::LoadTexture("bad"), nullptr);
     EXPECT_EQ(Debug::Count(LogLevel::Error), 1u);
   }
 }

@@ -1,0 +1,23 @@
+#include "engine/render/renderer.h"
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+  materials_ = std::move(materials);
+  instanced_ = false;
+}
+
+std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
+
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+  if (!instanced_) {
+    for (auto& m : materials_) {
+      if (m) m = std::make_shared<Material>(*m);
+    }
+    instanced_ = true;
+  }
+  return materials_;
+}
+
+std::shared_ptr<Material> Renderer::material() {
+  const auto& list = materials();
+  return list.empty() ? nullptr : list[0];
+}

@@ -1,0 +1,84 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/material.h"
+#include "engine/render/texture2d.h"
+#include "tests/support/headless_test.h"
+
+namespace {
+
+class RendererTest : public HeadlessTest {};
+
+TEST_F(RendererTest, InstancesBelongToOneRendererAndLeaveTheSharedMaterialsAlone) {
+  auto body = std::make_shared<Material>("body");
+  auto face = std::make_shared<Material>("face");
+  const auto awake = Texture2D::Create("awake", 2, 2);
+  face->SetMainTexture(awake);
+  auto* first = GameObject::Create("First")->AddComponent<Renderer>();
+  auto* second = GameObject::Create("Second")->AddComponent<Renderer>();
+  first->SetSharedMaterials({body, face});
+  second->SetSharedMaterials({body, face});
+
+  const auto asleep = Texture2D::Create("asleep", 2, 2);
+  const std::vector<std::shared_ptr<Material>>& own = first->materials();
+  ASSERT_EQ(own.size(), 2u);
+  own[1]->SetMainTexture(asleep);
+
+  EXPECT_NE(own[1], face);
+  EXPECT_EQ(own[1]->name(), "face");
+  EXPECT_EQ(own[0]->name(), "body");
+  EXPECT_EQ(first->materials()[1]->mainTexture(), asleep);  // the same instances on every call
+  EXPECT_EQ(first->sharedMaterials()[1], own[1]);
+  EXPECT_EQ(first->material(), own[0]);
+  EXPECT_EQ(face->mainTexture(), awake);
+  EXPECT_EQ(second->sharedMaterials()[1], face);
+  EXPECT_EQ(second->materials()[1]->mainTexture(), awake);
+}
+
+TEST_F(RendererTest, NewSharedMaterialsAreCopiedAgainAndEmptySlotsStayEmpty) {
+  auto* renderer = GameObject::Create("Dish")->AddComponent<Renderer>();
+  EXPECT_EQ(renderer->material(), nullptr);
+  EXPECT_EQ(renderer->sharedMaterial(), nullptr);
+  EXPECT_TRUE(renderer->materials().empty());
+
+  auto plate = std::make_shared<Material>("plate");
+  renderer->SetSharedMaterials({plate, nullptr});
+  EXPECT_EQ(renderer->sharedMaterial(), plate);
+  ASSERT_EQ(renderer->materials().size(), 2u);
+  EXPECT_EQ(renderer->materials()[1], nullptr);
+  renderer->material()->SetMainTexture(Texture2D::whiteTexture());
+  EXPECT_EQ(plate->mainTexture(), nullptr);
+}
+
+TEST_F(RendererTest, TexturesNeedAPositiveSizeAndMatchingPixels) {
+  struct Case {
+    int width, height;
+    std::size_t pixels;
+    bool made;
+  };
+  const Case cases[] = {{2, 3, 6, true}, {2, 3, 0, true}, {0, 3, 0, false}, {2, -1, 0, false}, {2, 3, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " with " << c.pixels);
+    Debug::ClearEntries();
+    const auto texture = Texture2D::Create("t", c.width, c.height, std::vector<Color>(c.pixels, Color::red()));
+    EXPECT_EQ(texture != nullptr, c.made);
+    EXPECT_EQ(Debug::Count(LogLevel::Error), c.made ? 0u : 1u);
+  }
+  const auto& white = Texture2D::whiteTexture();
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(white->name(), "white");
+  EXPECT_EQ(white->width(), 4);
+  EXPECT_EQ(white->height(), 4);
+  EXPECT_EQ(white->GetPixel(3, 3), Color::white());
+  EXPECT_EQ(white.get(), Texture2D::whiteTexture().get());
+}
+
+TEST_F(RendererTest, PixelsOutsideTheTextureReadTheNearestEdge) {
+  const auto texture = Texture2D::Create("ramp", 2, 2, {Color::red(), Color::green(), Color::blue(), Color::black()});
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->GetPixel(-5, -5), Color::red());
+  EXPECT_EQ(texture->GetPixel(9, 0), Color::green());
+  EXPECT_EQ(texture->GetPixel(0, 9), Color::blue());
+  EXPECT_EQ(texture->GetPixel(1, 1), Color::black());
+}
+
+}  // namespace
