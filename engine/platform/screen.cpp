@@ -17,6 +17,7 @@ struct AppState {
   int targetFrameRate = -1;
   std::string persistentDataPath;
   std::string lastOpenedURL;
+  bool openURLFails = false;
 };
 
 ScreenState& S() {
@@ -50,13 +51,16 @@ void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
 std::string Application::platform() { return "Headless"; }
 std::string Application::persistentDataPath() { return A().persistentDataPath; }
 void Application::SetPersistentDataPath(std::string path) { A().persistentDataPath = std::move(path); }
-void Application::OpenURL(std::string_view url) {
+bool Application::OpenURL(std::string_view url) {
   if (url.empty()) {
     Debug::LogError("Application.OpenURL: no address given");
-    return;
+    return false;
   }
+  if (A().openURLFails) return false;
   A().lastOpenedURL = std::string(url);
   Debug::Log("Application.OpenURL: " + std::string(url));
+  return true;
 }
+void Application::SetOpenURLFails(bool fails) { A().openURLFails = fails; }
 std::string Application::lastOpenedURL() { return A().lastOpenedURL; }
 void Application::Reset() { A() = AppState{}; }

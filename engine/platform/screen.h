@@ -37,7 +37,10 @@ class Application {
   static std::string persistentDataPath();
   static void SetPersistentDataPath(std::string path);
   // Hands a web or store address to the system. Headless runs only record and log it; nothing is run.
-  static void OpenURL(std::string_view url);
+  // False when the address could not be handed over: an empty one, or while a test makes it fail
+  // (then nothing is recorded or logged, as when the device has nothing that opens it).
+  static bool OpenURL(std::string_view url);
+  static void SetOpenURLFails(bool fails);
   // The last address given to OpenURL ("" when none).
   static std::string lastOpenedURL();
   static void Reset();

@@ -8,17 +8,28 @@ class ApplicationTest : public HeadlessTest {};
 
 TEST_F(ApplicationTest, OpenURLOnlyRecordsAndLogsTheAddress) {
   EXPECT_EQ(Application::lastOpenedURL(), "");
-  Application::OpenURL("https://example.com/rate?app=cathome&x=$(rm -rf /)");
-  Application::OpenURL("market://details?id=cathome");
+  EXPECT_TRUE(Application::OpenURL("https://example.com/rate?app=cathome&x=$(rm -rf /)"));
+  EXPECT_TRUE(Application::OpenURL("market://details?id=cathome"));
   EXPECT_EQ(Application::lastOpenedURL(), "market://details?id=cathome");
   EXPECT_TRUE(Logged(LogLevel::Info, "Application.OpenURL: market://details?id=cathome"));
 
-  Application::OpenURL("");
+  EXPECT_FALSE(Application::OpenURL(""));
   EXPECT_EQ(Application::lastOpenedURL(), "market://details?id=cathome");
   EXPECT_EQ(Debug::Count(LogLevel::Error), 1u);
 
   ResetProcessState();
   EXPECT_EQ(Application::lastOpenedURL(), "");
+}
+
+TEST_F(ApplicationTest, AFailingOpenURLRecordsAndLogsNothing) {
+  Application::SetOpenURLFails(true);
+  const std::size_t before = LogLines().size();
+  EXPECT_FALSE(Application::OpenURL("market://details?id=cathome"));
+  EXPECT_EQ(Application::lastOpenedURL(), "");
+  EXPECT_EQ(LogLines().size(), before);
+
+  ResetProcessState();  // a fresh process opens addresses again
+  EXPECT_TRUE(Application::OpenURL("market://details?id=cathome"));
 }
 
 }  // namespace
