@@ -1,4 +1,3 @@
-#include "app/game_bridge.h"
 #include "content/content.h"
 #include "content/scenes/home_scenes.h"
 #include "core/game_save_manager.h"
@@ -16,7 +15,7 @@ void BM_InDoorSceneFrame(benchmark::State& state) {
   for (const char* cat : kCatNames) GameSaveManager::SavePetIsBuy(cat, true);
   {
     World world;
-    CreatePersistentManagers();
+    MakePersistentManagers();
     world.LoadSceneNow("InDoorScene");
     for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);  // past the restore and the first save
     for (auto _ : state) world.Step(1.0f / 60.0f);

@@ -3,8 +3,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/statics.h"
 
-// The movable room props. Their boxes and dragging come with the room props; for now it only takes the
-// calls the pet core makes.
+// The movable room props. It shows no boxes and drags nothing: it takes the calls the pet core makes, which do
+// nothing.
 class CanmoveObjCOntrol : public Behaviour {
  public:
   static inline StaticValue<Handle<CanmoveObjCOntrol>> instance;

@@ -2,7 +2,7 @@
 
 #include "engine/core/behaviour.h"
 
-// The room's lamp. Its sleep toggle comes with the room props; the tap router hands it its touches.
+// The room's lamp. The tap router hands it its touches, which do nothing.
 class LightControl : public Behaviour {
  public:
   // A touch began on the lamp.

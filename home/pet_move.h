@@ -2,8 +2,8 @@
 
 #include "engine/core/behaviour.h"
 
-// Joystick walking of the selected cat. The walk itself comes with the home rooms; for now it carries the
-// run and walk flags its worker reports, which the cat's animation choice reads.
+// Joystick walking of the selected cat. It does not move the cat: it carries the run and walk flags its
+// worker reports, which the cat's animation choice reads.
 class PetMove : public Behaviour {
  public:
   struct UnderTheHood {

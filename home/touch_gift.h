@@ -3,8 +3,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/statics.h"
 
-// The floating gift box. Its offer and slide-in come with the room props; the tap router hands it the
-// touches that begin on it.
+// The floating gift box. The tap router hands it the touches that begin on it, which do nothing.
 class TouchGift : public Behaviour {
  public:
   static inline StaticValue<Handle<TouchGift>> instace;

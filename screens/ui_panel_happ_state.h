@@ -2,5 +2,5 @@
 
 #include "screens/state_overlay.h"
 
-// The overlay of the joystick walk. Its buttons come with the home screens; the behaviour states show and hide it.
+// The overlay of the joystick walk, without buttons: the behaviour states show and hide it.
 class UIPanelHappState : public StateOverlay<UIPanelHappState> {};

@@ -1,6 +1,6 @@
 #include "tests/core/home_scene_fixture.h"
 
-#include "app/game_bridge.h"
+#include "content/scenes/home_scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "home/cat5_ai.h"
@@ -8,7 +8,7 @@
 void HomeSceneTest::SetUp() {
   HeadlessTest::SetUp();
   RegisterGameContent();
-  CreatePersistentManagers();
+  MakePersistentManagers();
 }
 
 void HomeSceneTest::Enter(const std::string& scene) { ASSERT_TRUE(world().LoadSceneNow(scene)); }
