@@ -1,5 +1,6 @@
 #include "engine/core/statics.h"
 
+#include "engine/core/prefab.h"
 #include "engine/debug/log.h"
 #include "engine/platform/screen.h"
 #include "engine/prefs/player_prefs.h"
@@ -33,6 +34,7 @@ void ResetProcessState() {
   PlayerPrefs::Use(PrefsStore::InMemory());
   Resources::ClearRegistered();
   SceneManager::ClearRegistry();
+  Prefab::ClearRegistry();
   Screen::Reset();
   Application::Reset();
 }

@@ -42,5 +42,6 @@ class StaticValue {
 };
 
 // Resets every registered static, the log, the random seed, the device clock, the time of the
-// scenes' shared values and the preferences facade: the state of a fresh process.
+// scenes' shared values, the preferences facade and the registered scenes and prefabs: the state of a
+// fresh process.
 void ResetProcessState();
