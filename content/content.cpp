@@ -1,5 +1,9 @@
 #include "content/content.h"
 
+#include "content/prefabs/prefabs.h"
 #include "content/scenes/home_scenes.h"
 
-void RegisterGameContent() { RegisterHomeScenes(); }
+void RegisterGameContent() {
+  RegisterPrefabs();
+  RegisterHomeScenes();
+}

@@ -1,19 +1,46 @@
-#include "content/prefabs/cat.h"
-
-#include "content/prefabs/cat_behaviour.h"
+#include "content/animation/cat_controllers.h"
+#include "content/audio/home_sounds.h"
+#include "content/prefabs/prefabs.h"
+#include "core/gl_ani_controller.h"
 #include "core/pet_data.h"
 #include "core/pet_state.h"
+#include "core/repeat_state_machine.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "home/cat5_ai.h"
+#include "home/pet_move.h"
+#include "home/pet_touch.h"
 #include "home/swap_tex.h"
 
-PetData* BuildCat(const std::string& name, const Vector3& position) {
-  GameObject* cat = GameObject::Create(name);
-  cat->transform()->SetPosition(position);
+namespace {
+
+struct Part {
+  const char* name;
+  Vector3 center;
+  float radius;
+};
+
+// Names the touch reactions and the yard's triggers recognise.
+constexpr Part kParts[] = {
+    {"neko:cl_Head", {0.0f, 0.55f, 0.45f}, 0.18f},
+    {"neko:Hips", {0.0f, 0.35f, -0.2f}, 0.2f},
+    {"neko:cl_LeftHand", {-0.15f, 0.12f, 0.3f}, 0.08f},
+    {"neko:cl_RightHand", {0.15f, 0.12f, 0.3f}, 0.08f},
+};
+
+// One cat of the household: the root with its data, state, wandering, walking, touch, navigation,
+// animation requests and talk-back with its own audio source; a model child "<name>_P_Cat" with the tap
+// target, the face, the animator and the body-part spheres.
+GameObject* BuildCat() {
+  GameObject* cat = GameObject::Create("Cat");
   cat->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));  // facing the room camera
 
-  GameObject* model = GameObject::Create(name + "_P_Cat");
+  GameObject* model = GameObject::Create("Cat_P_Cat");
   model->transform()->SetParent(cat->transform(), false);
   auto* body = model->AddComponent<CapsuleCollider>();
   body->SetCenter(Vector3(0.0f, 0.35f, 0.0f));
@@ -21,12 +48,46 @@ PetData* BuildCat(const std::string& name, const Vector3& position) {
   body->SetHeight(0.9f);
   body->SetDirection(2);  // along the cat's length
   model->AddComponent<Swap_Tex>();
+  auto* animator = model->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(CatAnimatorNone());
+  for (const Part& part : kParts) {
+    GameObject* go = GameObject::Create(part.name);
+    go->transform()->SetParent(model->transform(), false);
+    go->transform()->SetLocalPosition(part.center);
+    auto* sphere = go->AddComponent<SphereCollider>();
+    sphere->SetRadius(part.radius);
+    sphere->SetEnabled(false);  // live only while the cat is selected
+  }
 
-  auto* data = cat->AddComponent<PetData>();
-  data->PetName = name;
-  auto* ai = cat->AddComponent<Cat5_AI>();
-  ai->P_Cat = Handle<GameObject>(model);
-  AddCatBehaviour(cat, model);
+  cat->AddComponent<PetData>();
+  cat->AddComponent<Cat5_AI>()->P_Cat = Handle<GameObject>(model);
+  cat->AddComponent<NavMeshAgent>();
+  cat->AddComponent<PetMove>();
+  cat->AddComponent<PetTouch>();
+
+  auto* ani = cat->AddComponent<GLAniController>();
+  ani->gameobj_animtor = Handle<Animator>(animator);
+  ani->_audio_leep = GetHomeSounds().sleep;
+  ani->_audio_towake = GetHomeSounds().towake;
+
+  auto* voice = cat->AddComponent<AudioSource>();
+  voice->SetPlayOnAwake(false);
+  auto* repeat = cat->AddComponent<RepeatStateMachine>();
+  repeat->AudioSouceSet = Handle<AudioSource>(voice);
+  repeat->PlayerAni = Handle<GLAniController>(ani);
+  repeat->SetEnabled(false);  // on only while the cat is selected and faces the player
   cat->AddComponent<PetState>();
+  return cat;
+}
+
+}  // namespace
+
+void RegisterCatPrefab() { Prefab::Register("Cat", BuildCat); }
+
+PetData* NameCat(GameObject* cat, const std::string& name) {
+  cat->SetName(name);
+  cat->GetComponent<Cat5_AI>()->P_Cat->SetName(name + "_P_Cat");
+  PetData* data = cat->GetComponent<PetData>();
+  data->PetName = name;
   return data;
 }

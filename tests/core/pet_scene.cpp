@@ -1,7 +1,9 @@
 #include "tests/core/pet_scene.h"
 
-#include "content/animation/cat_controllers.h"
+#include "content/content.h"
+#include "content/prefabs/prefabs.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "engine/scene/scene_manager.h"
 #include "screens/ui_hud.h"
 #include "screens/ui_panel_default_state.h"
@@ -22,6 +24,7 @@ void MakePanel(const char* name) {
 
 void PetSceneTest::SetUp() {
   HeadlessTest::SetUp();
+  RegisterGameContent();
   for (const char* name : {"InDoorScene", "OutDoorScene", "KitChenScene", "BedRoomScene"}) {
     SceneManager::Register(name, [this] { Build(); });
   }
@@ -31,20 +34,14 @@ void PetSceneTest::Enter(const std::string& sceneName) { world().LoadSceneNow(sc
 
 void PetSceneTest::Build() {
   cat = Cat{};
-  ground_ = GameObject::Create("_camera_Ground");
-  role_ = GameObject::Create("_camera_Role");
-  rig_ = role_->AddComponent<FollowCameraRig>();
-  lens_ = GameObject::Create("Camera")->transform();
-  lens_->SetParent(role_->transform(), false);
+  ground_ = Instantiate(Prefab("_camera_Ground"));
+  role_ = Instantiate(Prefab("_camera_Role"));
+  rig_ = role_->GetComponent<FollowCameraRig>();
+  lens_ = role_->transform()->Find("Camera");
 
-  GameObject* audio = GameObject::Create("AudioManager");
-  music_ = audio->AddComponent<AudioSource>();
-  music_->SetPlayOnAwake(false);
-  effects_ = audio->AddComponent<AudioSource>();
-  effects_->SetPlayOnAwake(false);
-  auto* manager = audio->AddComponent<AudioManager>();
-  manager->musicSource = Handle<AudioSource>(music_);
-  manager->soundSource = Handle<AudioSource>(effects_);
+  GameObject* audio = Instantiate(Prefab("AudioManager"));
+  music_ = audio->transform()->Find("Music")->gameObject()->GetComponent<AudioSource>();
+  effects_ = audio->transform()->Find("Sound")->gameObject()->GetComponent<AudioSource>();
 
   MakePanel<UIPanelDefaultState>("UIPanelDefaultState");
   MakePanel<UIPanelHappState>("UIPanelHappState");
@@ -52,35 +49,24 @@ void PetSceneTest::Build() {
   GameObject::Create("UIHUD")->AddComponent<UIHUD>();
 
   Cat& c = cat;
-  c.root = GameObject::Create("CatAA");
-  GameObject* model = GameObject::Create("CatAA_P_Cat");
-  model->transform()->SetParent(c.root->transform(), false);
-  c.animator = model->AddComponent<Animator>();
+  c.root = Instantiate(Prefab("Cat"));
+  c.data = NameCat(c.root, "CatAA");
+  c.ai = c.root->GetComponent<Cat5_AI>();
+  GameObject* model = c.ai->P_Cat.get();
+  // The face records what it is given in place of the prefab's; nothing has woken yet.
+  Object::DestroyImmediate(model->GetComponent<Swap_Tex>());
   c.face = model->AddComponent<RecordingFace>();
-  for (const char* part : {"neko:cl_Head", "neko:Hips"}) {
-    GameObject* go = GameObject::Create(part);
-    go->transform()->SetParent(model->transform(), false);
-    c.spheres.push_back(go->AddComponent<SphereCollider>());
-  }
-  c.data = c.root->AddComponent<PetData>();
-  c.data->PetName = "CatAA";
-  c.ai = c.root->AddComponent<Cat5_AI>();
-  c.ai->P_Cat = Handle<GameObject>(model);
-  c.nav = c.root->AddComponent<NavMeshAgent>();
-  c.move = c.root->AddComponent<PetMove>();
-  c.touch = c.root->AddComponent<PetTouch>();
-  c.ani = c.root->AddComponent<GLAniController>();
-  c.voice = c.root->AddComponent<AudioSource>();
-  c.voice->SetPlayOnAwake(false);
-  c.repeat = c.root->AddComponent<RepeatStateMachine>();
-  c.repeat->PlayerAni = Handle<GLAniController>(c.ani);
-  c.repeat->SetEnabled(false);
-  c.state = c.root->AddComponent<PetState>();
+  c.animator = model->GetComponent<Animator>();
+  c.spheres = model->GetComponentsInChildren<SphereCollider>(true);
+  c.nav = c.root->GetComponent<NavMeshAgent>();
+  c.move = c.root->GetComponent<PetMove>();
+  c.touch = c.root->GetComponent<PetTouch>();
+  c.ani = c.root->GetComponent<GLAniController>();
+  c.voice = c.root->GetComponent<AudioSource>();
+  c.repeat = c.root->GetComponent<RepeatStateMachine>();
+  c.state = c.root->GetComponent<PetState>();
 
-  GameObject* controller = GameObject::Create("PetStatusController");
-  auto* p = controller->AddComponent<PetStatusController>();
-  p->_ani_None = CatAnimatorNone();
-  p->_ani_Other = CatAnimatorOther();
+  auto* p = Instantiate(Prefab("PetStatusController"))->GetComponent<PetStatusController>();
   p->_cameracontrol = Handle<FollowCameraRig>(rig_);
   p->_camera_Ground = Handle<GameObject>(ground_);
   p->_camera_Role = Handle<GameObject>(role_);

@@ -35,9 +35,9 @@ class RecordingNeedsPanel : public UIPanelpetState {
   void ChangeSleepButtonStatus(bool asleep) override { sleepButton.push_back(asleep); }
 };
 
-// One cat with every component a behaviour state switches, in a scene with the status controller, the
-// follow-camera rig and its "Camera", the two cameras, the audio manager and the state panels. The scene is
-// loaded by name, so the yard's trigger rule can be seen.
+// The game's cat "CatAA" (its face recording), in a scene of the game's prefabs: the status controller, the
+// follow-camera rig and its "Camera", the room camera and the audio manager, with recording state panels. The
+// scene is loaded by the home scenes' names, so the yard's trigger rule can be seen.
 class PetSceneTest : public HeadlessTest {
  protected:
   struct Cat {

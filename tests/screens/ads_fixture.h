@@ -1,8 +1,9 @@
 #pragma once
 
-#include "content/prefabs/ads_gateway.h"
+#include "content/prefabs/prefabs.h"
 #include "engine/ads/display_ads.h"
 #include "engine/ads/video_ads.h"
+#include "engine/core/prefab.h"
 #include "engine/debug/log.h"
 #include "engine/resources/resources.h"
 #include "screens/ads_config.h"
@@ -11,7 +12,7 @@
 
 #include <string>
 
-// A world with the ads configuration registered in memory and helpers around the gateway.
+// A world with the game's prefabs, the ads configuration registered in memory and helpers around the gateway.
 class AdsTest : public HeadlessTest {
  protected:
   static constexpr const char* kBannerId = "unit-banner-7f3a";
@@ -20,13 +21,14 @@ class AdsTest : public HeadlessTest {
 
   void SetUp() override {
     HeadlessTest::SetUp();
+    RegisterPrefabs();
     Resources::Register(AdsConfig::kResource, std::string("banner_unit_id=") + kBannerId +
                                                   "\ninterstitial_unit_id=" + kInterstitialId +
                                                   "\nvideo_game_id=" + kGameId + "\n");
   }
 
   MobileAdsManager* MakeGateway() {
-    MakeMobileAdsManager();
+    Instantiate(Prefab("MobileAdsManager"));
     return MobileAdsManager::Instance->get();
   }
   // Frame 1 completes the initialisation, frame 2 requests the bottom banner and the first

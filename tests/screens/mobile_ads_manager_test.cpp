@@ -527,7 +527,7 @@ TEST_F(AdsTest, ADestroyedGatewayStopsListeningToVideos) {
 TEST_F(AdsTest, ASecondGatewayDestroysItsOwnObject) {
   MobileAdsManager* first = StartGateway();
   SceneManager::Register("AdsTest.Later", [] {
-    MakeMobileAdsManager();
+    Instantiate(Prefab("MobileAdsManager"));
     GameObject::Create("Scenery");
   });
   ASSERT_TRUE(world().LoadSceneNow("AdsTest.Later"));
@@ -549,7 +549,7 @@ TEST_F(AdsTest, ASecondGatewayDestroysItsOwnObject) {
 
 TEST_F(AdsTest, ACopyMadeInTheSameSceneGoesWithItsWholeObject) {
   MobileAdsManager* first = MakeGateway();
-  GameObject* copyObject = MakeMobileAdsManager();
+  GameObject* copyObject = Instantiate(Prefab("MobileAdsManager"));
   GameObject* child = GameObject::Create("Child");
   child->transform()->SetParent(copyObject->transform());
   const Handle<GameObject> copy(copyObject), childHandle(child);

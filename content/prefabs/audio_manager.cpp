@@ -1,10 +1,9 @@
-#include "content/scenes/home_audio.h"
-
 #include "content/audio/home_sounds.h"
+#include "content/prefabs/prefabs.h"
 #include "core/audio_manager.h"
-#include "core/gl_ipt_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 
 namespace {
 
@@ -16,9 +15,8 @@ AudioSource* MakeSource(GameObject* parent, const char* name) {
   return source;
 }
 
-}  // namespace
-
-GameObject* BuildHomeAudio() {
+// The home's "AudioManager" with its music and effects sources and every clip.
+GameObject* BuildAudioManager() {
   const HomeSounds& sounds = GetHomeSounds();
   GameObject* root = GameObject::Create("AudioManager");
   // The sources wake before the manager, so it can start the music at creation.
@@ -41,8 +39,6 @@ GameObject* BuildHomeAudio() {
   return root;
 }
 
-GameObject* BuildRoomTapRouter() {
-  GameObject* go = GameObject::Create("GLIptController");
-  go->AddComponent<GLIptController>();
-  return go;
-}
+}  // namespace
+
+void RegisterAudioManagerPrefab() { Prefab::Register("AudioManager", BuildAudioManager); }

@@ -1,0 +1,16 @@
+#include "content/prefabs/prefabs.h"
+
+void RegisterPrefabs() {
+  RegisterAudioManagerPrefab();
+  RegisterCameraGroundPrefab();
+  RegisterCameraRolePrefab();
+  RegisterCatPrefab();
+  RegisterGameDataPrefab();
+  RegisterGLIptControllerPrefab();
+  RegisterLoadingSliderPrefab();
+  RegisterMobileAdsManagerPrefab();
+  RegisterPetStatusControllerPrefab();
+  RegisterUIControllerPrefab();
+  RegisterUILoadingPrefab();
+  RegisterUIRootPrefab();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class GameObject;
+class PetData;
+
+// Registers every prefab of the game: one a file in this folder, each under the name of its root object.
+void RegisterPrefabs();
+
+void RegisterAudioManagerPrefab();
+void RegisterCameraGroundPrefab();
+void RegisterCameraRolePrefab();
+void RegisterCatPrefab();
+void RegisterGameDataPrefab();
+void RegisterGLIptControllerPrefab();
+void RegisterLoadingSliderPrefab();
+void RegisterMobileAdsManagerPrefab();
+void RegisterPetStatusControllerPrefab();
+void RegisterUIControllerPrefab();
+void RegisterUILoadingPrefab();
+void RegisterUIRootPrefab();
+
+// The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and
+// "<name>_P_Cat" on its model. Returns the cat's data.
+PetData* NameCat(GameObject* cat, const std::string& name);
