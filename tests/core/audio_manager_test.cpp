@@ -1,8 +1,11 @@
 #include "core/audio_manager.h"
+
+#include "content/prefabs/prefabs.h"
 #include "core/game_save_manager.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "tests/core/audio_test_util.h"
 #include "tests/support/headless_test.h"
 
@@ -13,22 +16,23 @@ namespace {
 
 class AudioManagerTest : public HeadlessTest {
  protected:
-  // A scene's manager with its two sources and `tracks` music clips of 0.1 s each.
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    RegisterPrefabs();
+  }
+
+  // The game's manager with `tracks` music clips of 0.1 s each in place of its own music.
   AudioManager* MakeManager(int tracks, bool shuffle = false, int startTrack = 0) {
     world().BeginBuild();
-    GameObject* root = GameObject::Create("AudioManager");
-    music_ = GameObject::Create("Music")->AddComponent<AudioSource>();
-    music_->SetPlayOnAwake(false);
-    effects_ = GameObject::Create("Sound")->AddComponent<AudioSource>();
-    effects_->SetPlayOnAwake(false);
-    auto* m = root->AddComponent<AudioManager>();
+    auto* m = Instantiate(Prefab("AudioManager"))->GetComponent<AudioManager>();
+    m->musicList.clear();
     for (int i = 0; i < tracks; ++i) m->musicList.push_back(ConstantClip("track" + std::to_string(i), 0.1f));
     m->shuffle = shuffle;
     m->currentTrackID = startTrack;
-    m->musicSource = Handle<AudioSource>(music_);
-    m->soundSource = Handle<AudioSource>(effects_);
     m->buttonClick = ConstantClip("click", 0.05f);
     world().EndBuild();
+    music_ = m->musicSource.get();
+    effects_ = m->soundSource.get();
     return m;
   }
 
@@ -114,6 +118,7 @@ TEST_F(AudioManagerTest, SwitchesWithAndWithoutListenMode) {
   for (const SwitchCase& c : kSwitchCases) {
     SCOPED_TRACE(c.name);
     ResetProcessState();
+    RegisterPrefabs();
     GameSaveManager::SaveIsSound(c.sound);
     GameSaveManager::SaveIsMusic(c.music);
     AudioManager* m = MakeManager(1);
@@ -206,6 +211,7 @@ TEST_F(AudioManagerTest, ReactionSoundsPlayOnlyTheirOwnClipWhenItIsSet) {
       {&AudioManager::PlayEatFood, &AudioManager::_eatfood},
   };
   AudioManager* m = MakeManager(0);
+  for (const Row& row : rows) m->*row.clip = nullptr;
   for (const Row& row : rows) {
     effects_->Stop();
     row.play();

@@ -1,10 +1,12 @@
 #include "core/gl_ani_controller.h"
 
 #include "content/animation/cat_controllers.h"
+#include "content/prefabs/prefabs.h"
 #include "core/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "tests/core/audio_test_util.h"
 #include "tests/support/headless_test.h"
 
@@ -14,11 +16,9 @@ class GLAniControllerTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
+    RegisterPrefabs();
     world().BeginBuild();
-    GameObject* audio = GameObject::Create("AudioManager");
-    effects_ = audio->AddComponent<AudioSource>();
-    effects_->SetPlayOnAwake(false);
-    audio->AddComponent<AudioManager>()->soundSource = Handle<AudioSource>(effects_);
+    effects_ = Instantiate(Prefab("AudioManager"))->GetComponent<AudioManager>()->soundSource.get();
 
     GameObject* cat = GameObject::Create("CatAA");
     GameObject* model = GameObject::Create("CatAA_P_Cat");

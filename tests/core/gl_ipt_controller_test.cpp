@@ -1,6 +1,8 @@
 #include "core/gl_ipt_controller.h"
 
+#include "content/prefabs/prefabs.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/ui_camera.h"
@@ -23,29 +25,19 @@ class CountingGift : public TouchGift {
   void Click() override { ++clicks; }
 };
 
-// The main camera at the origin looking along +z at the lamp (straight ahead) and the gift box (to the
-// right); the widget camera far behind, orthographic, tagged "UICamera".
+// The game's room camera moved to the origin, looking along +z at the lamp (straight ahead) and the gift box
+// (to the right); the game's widget camera far behind.
 class TapRouterTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
+    RegisterPrefabs();
     world().BeginBuild();
-    GameObject* main = GameObject::Create("Main Camera");
-    main->SetTag("MainCamera");
-    main_ = main->AddComponent<Camera>();
-
-    GameObject* ui = GameObject::Create("UI Root");
-    ui->SetTag("UICamera");
-    ui->transform()->SetPosition(Vector3(0.0f, 0.0f, -1000.0f));
-    Camera* uiCam = ui->AddComponent<Camera>();
-    uiCam->SetOrthographic(true);
-    uiCam->SetOrthographicSize(1.0f);
-    ui->AddComponent<UICamera>();
-    uiCamera_ = uiCam;
-
+    main_ = Instantiate(Prefab("_camera_Ground"), Vector3::zero(), Quaternion::identity())->GetComponent<Camera>();
+    uiCamera_ = Instantiate(Prefab("UI Root"))->GetComponent<Camera>();
     lamp_ = MakeProp("Lamp", Vector3(0.0f, 0.0f, 5.0f))->AddComponent<CountingLamp>();
     gift_ = MakeProp("Gift", Vector3(2.0f, 0.0f, 5.0f))->AddComponent<CountingGift>();
-    router_ = GameObject::Create("GLIptController")->AddComponent<GLIptController>();
+    router_ = Instantiate(Prefab("GLIptController"))->GetComponent<GLIptController>();
     world().EndBuild();
     Step();
   }

@@ -1,10 +1,12 @@
+#include "content/prefabs/prefabs.h"
 #include "core/game_data.h"
 #include "core/pet_data.h"
 #include "core/scene_status_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
-#include "home/swap_tex.h"
+#include "tests/core/pet_scene.h"
 #include "tests/support/headless_test.h"
 
 #include <cmath>
@@ -15,12 +17,6 @@ namespace {
 
 using GameDataSpace::GameData;
 
-class RecordingFace : public Swap_Tex {
- public:
-  std::vector<int> faces;
-  void SetCurrentFace(int tag) override { faces.push_back(tag); }
-};
-
 // Level 1 pays 50 for a whole need, level 2 pays 80; level 1 completes at 1000 so no level-up interferes.
 constexpr const char* kLevels = "MaxExp,Exp,reward\n0,0,0\n1000,50,40\n1500,80,55\n2000,90,66\n";
 
@@ -28,24 +24,26 @@ class PetDataTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
+    RegisterPrefabs();
     Resources::Register("table_level_exp", kLevels);
-    GameObject* go = GameObject::Create("GameData");
-    data = go->AddComponent<GameData>();
-    progress = go->AddComponent<SceneStatusController>();
+    MakeProgress();
   }
 
-  // A cat as a scene authors it: name and object name set before it wakes, the face on a child.
+  // The game's cat as a scene places it: named before it wakes, its face recording.
   PetData* MakeCat(const std::string& name, RecordingFace** face = nullptr) {
     world().BeginBuild();
-    GameObject* cat = GameObject::Create(name);
-    PetData* pet = cat->AddComponent<PetData>();
-    pet->PetName = name;
-    GameObject* model = GameObject::Create("model");
-    model->transform()->SetParent(cat->transform());
-    RecordingFace* f = model->AddComponent<RecordingFace>();
+    GameObject* cat = Instantiate(Prefab("Cat"));
+    PetData* pet = NameCat(cat, name);
+    RecordingFace* f = RecordFace(cat);
     if (face) *face = f;
     world().EndBuild();
     return pet;
+  }
+
+  void MakeProgress() {
+    GameObject* go = Instantiate(Prefab("GameData"));
+    data = go->GetComponent<GameData>();
+    progress = go->GetComponent<SceneStatusController>();
   }
 
   GameData* data = nullptr;
@@ -183,9 +181,7 @@ TEST_F(PetDataTest, APaidRiseCanRaiseTheLevel) {
   Resources::Register("table_level_exp", "MaxExp,Exp,reward\n0,0,0\n40,50,40\n1500,80,55\n2000,90,66\n");
   Object::DestroyImmediate(data->gameObject());
   StaticRegistry::ResetAll();
-  GameObject* go = GameObject::Create("GameData");
-  data = go->AddComponent<GameData>();
-  progress = go->AddComponent<SceneStatusController>();
+  MakeProgress();
   PetData* pet = MakeCat("CatAB");
   pet->ChangeDataSleep(100.0f);  // pays 50 of the 40 needed
   EXPECT_EQ(data->GetCurrentLevel(), 2);

@@ -22,6 +22,12 @@ void MakePanel(const char* name) {
 
 }  // namespace
 
+RecordingFace* RecordFace(GameObject* cat) {
+  GameObject* model = cat->GetComponent<Cat5_AI>()->P_Cat.get();
+  Object::DestroyImmediate(model->GetComponent<Swap_Tex>());
+  return model->AddComponent<RecordingFace>();
+}
+
 void PetSceneTest::SetUp() {
   HeadlessTest::SetUp();
   RegisterGameContent();
@@ -53,9 +59,7 @@ void PetSceneTest::Build() {
   c.data = NameCat(c.root, "CatAA");
   c.ai = c.root->GetComponent<Cat5_AI>();
   GameObject* model = c.ai->P_Cat.get();
-  // The face records what it is given in place of the prefab's; nothing has woken yet.
-  Object::DestroyImmediate(model->GetComponent<Swap_Tex>());
-  c.face = model->AddComponent<RecordingFace>();
+  c.face = RecordFace(c.root);
   c.animator = model->GetComponent<Animator>();
   c.spheres = model->GetComponentsInChildren<SphereCollider>(true);
   c.nav = c.root->GetComponent<NavMeshAgent>();

@@ -28,6 +28,9 @@ class RecordingFace : public Swap_Tex {
   void SetCurrentFace(int tag) override { faces.push_back(tag); }
 };
 
+// Puts a recording face in place of the face of a cat made from the "Cat" prefab, before the cat wakes.
+RecordingFace* RecordFace(GameObject* cat);
+
 // A needs panel that records its sleep button.
 class RecordingNeedsPanel : public UIPanelpetState {
  public:

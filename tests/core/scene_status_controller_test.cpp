@@ -1,7 +1,10 @@
 #include "core/game_data.h"
+
+#include "content/prefabs/prefabs.h"
 #include "core/game_save_manager.h"
 #include "core/scene_status_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
 #include "engine/platform/screen.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
@@ -28,15 +31,16 @@ class ProgressTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
+    RegisterPrefabs();
     ScreenCalls().clear();
     Resources::Register("table_level_exp", kLevels);
   }
 
   // The persistent object of the first scene.
   void MakeProgress() {
-    GameObject* go = GameObject::Create("GameData");
-    data = go->AddComponent<GameData>();
-    progress = go->AddComponent<SceneStatusController>();
+    GameObject* go = Instantiate(Prefab("GameData"));
+    data = go->GetComponent<GameData>();
+    progress = go->GetComponent<SceneStatusController>();
   }
   void MakeScreens() {
     GameObject* ui = GameObject::Create("UI");
@@ -229,9 +233,9 @@ TEST_F(ProgressTest, GameDataHoldsTheLevelAtOneAndTheCoinsOfItsOwnChangeAtZero) 
 TEST_F(ProgressTest, ALaterCopyRemovesOnlyItsOwnComponent) {
   MakeProgress();
   progress->ChangeCurrentCoin(300);
-  GameObject* later = GameObject::Create("GameData");
-  Handle<GameData> copyData = later->AddComponent<GameData>();
-  Handle<SceneStatusController> copyProgress = later->AddComponent<SceneStatusController>();
+  GameObject* later = Instantiate(Prefab("GameData"));
+  Handle<GameData> copyData = later->GetComponent<GameData>();
+  Handle<SceneStatusController> copyProgress = later->GetComponent<SceneStatusController>();
   Step();
   EXPECT_FALSE(copyData.alive());
   EXPECT_FALSE(copyProgress.alive());
