@@ -1,21 +1,14 @@
 #include "engine/core/prefab.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/named_registry.h"
 #include "engine/core/world.h"
 #include "engine/debug/log.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
-struct Entry {
-  std::string name;
-  Prefab::Builder builder;
-};
-
-std::vector<Entry>& Registry() {
-  static std::vector<Entry> registry;
+NamedRegistry<Prefab::Builder>& Registry() {
+  static NamedRegistry<Prefab::Builder> registry;
   return registry;
 }
 
@@ -37,22 +30,11 @@ GameObject* Build(const Prefab& prefab, const std::function<void(GameObject*)>& 
 
 }  // namespace
 
-void Prefab::Register(std::string name, Builder builder) {
-  auto& r = Registry();
-  auto it = std::find_if(r.begin(), r.end(), [&](const Entry& e) { return e.name == name; });
-  if (it != r.end()) it->builder = std::move(builder);
-  else r.push_back(Entry{std::move(name), std::move(builder)});
-}
+void Prefab::Register(std::string name, Builder builder) { Registry().Register(std::move(name), std::move(builder)); }
 
-void Prefab::ClearRegistry() { Registry().clear(); }
+void Prefab::ClearRegistry() { Registry().Clear(); }
 
-const Prefab::Builder* Prefab::FindBuilder(std::string_view name) {
-  if (name.empty()) return nullptr;
-  for (const Entry& e : Registry()) {
-    if (e.name == name) return &e.builder;
-  }
-  return nullptr;
-}
+const Prefab::Builder* Prefab::FindBuilder(std::string_view name) { return Registry().Find(name); }
 
 GameObject* Instantiate(const Prefab& prefab) { return Build(prefab, nullptr); }
 
