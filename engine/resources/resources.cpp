@@ -125,8 +125,19 @@ std::shared_ptr<Texture2D> ParsePixmap(std::string_view name, std::string_view t
 std::filesystem::path Resources::ContentRoot() {
   const ResourcesState& s = State();
   if (!s.rootOverride.empty()) return s.rootOverride;
-  if (const char* env = std::getenv("CATHOME_CONTENT"); env != nullptr && *env != '\0') return env;
-  return CATHOME_CONTENT_DIR;
+  if (const char* env = std::getenv("CATHOME_CONTENT_DIR"); env != nullptr && *env != '\0') return env;
+  return BesideExecutable();
+}
+
+std::filesystem::path Resources::BesideExecutable() {
+  // Read once: the executable does not move while it runs, and lookups happen every load.
+  static const std::filesystem::path root = [] {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::path(CATHOME_CONTENT_BESIDE_BINARY);
+    return (exe.parent_path() / CATHOME_CONTENT_BESIDE_BINARY).lexically_normal();
+  }();
+  return root;
 }
 
 void Resources::SetContentRoot(const std::filesystem::path& root) { State().rootOverride = root; }

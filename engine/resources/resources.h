@@ -23,10 +23,13 @@ class Resources {
   // null with an error in the log.
   static std::shared_ptr<Texture2D> LoadTexture(std::string_view name);
 
-  // SetContentRoot(path) wins; otherwise $CATHOME_CONTENT if set and non-empty; otherwise the
-  // source tree's content/ folder. An empty path drops the override.
+  // SetContentRoot(path) wins; otherwise $CATHOME_CONTENT_DIR if set and non-empty; otherwise
+  // BesideExecutable(). An empty path drops the override.
   static std::filesystem::path ContentRoot();
   static void SetContentRoot(const std::filesystem::path& root);
+  // The content folder found from the running executable: <prefix>/bin/cathome reads
+  // <prefix>/share/cathome/content. In the build tree that folder is a link to the source's content/.
+  static std::filesystem::path BesideExecutable();
 
   static void Register(std::string_view name, std::string text);
   static void Unregister(std::string_view name);

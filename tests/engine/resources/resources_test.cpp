@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -173,17 +174,20 @@ TEST_F(ResourcesTest, RegisterRefusesBadNames) {
   EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Resources: refused resource name \"../escape\""));
 }
 
-TEST_F(ResourcesTest, ContentRootOverrideBeatsEnvironmentBeatsBuildDefault) {
-  const char* saved = std::getenv("CATHOME_CONTENT");
+TEST_F(ResourcesTest, ContentRootOverrideBeatsEnvironmentBeatsTheFolderBesideTheExecutable) {
+  const char* saved = std::getenv("CATHOME_CONTENT_DIR");
   const std::string savedValue = saved ? saved : "";
   Resources::SetContentRoot({});
 
-  unsetenv("CATHOME_CONTENT");
-  EXPECT_EQ(Resources::ContentRoot(), fs::path(CATHOME_CONTENT_DIR));
-  setenv("CATHOME_CONTENT", "", 1);
-  EXPECT_EQ(Resources::ContentRoot(), fs::path(CATHOME_CONTENT_DIR));
+  unsetenv("CATHOME_CONTENT_DIR");
+  EXPECT_EQ(Resources::ContentRoot(), Resources::BesideExecutable());
+  // This test binary runs in the build tree, whose content folder is the source's.
+  std::error_code ec;
+  EXPECT_TRUE(fs::equivalent(Resources::ContentRoot(), fs::path(CATHOME_SOURCE_DIR) / "content", ec)) << ec.message();
+  setenv("CATHOME_CONTENT_DIR", "", 1);
+  EXPECT_EQ(Resources::ContentRoot(), Resources::BesideExecutable());
 
-  setenv("CATHOME_CONTENT", root_.c_str(), 1);
+  setenv("CATHOME_CONTENT_DIR", root_.c_str(), 1);
   EXPECT_EQ(Resources::ContentRoot(), root_);
   Write("resources/where.txt", "env root");
   EXPECT_EQ(Resources::LoadText("where"), "env root");
@@ -193,9 +197,9 @@ TEST_F(ResourcesTest, ContentRootOverrideBeatsEnvironmentBeatsBuildDefault) {
   EXPECT_EQ(Resources::LoadText("where"), std::nullopt);
 
   if (saved) {
-    setenv("CATHOME_CONTENT", savedValue.c_str(), 1);
+    setenv("CATHOME_CONTENT_DIR", savedValue.c_str(), 1);
   } else {
-    unsetenv("CATHOME_CONTENT");
+    unsetenv("CATHOME_CONTENT_DIR");
   }
 }
 
