@@ -1,7 +1,7 @@
 # One place for the flags every target of the project gets.
 option(CATHOME_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(CATHOME_TSAN "Build with ThreadSanitizer" OFF)
-option(CATHOME_WERROR "Treat warnings as errors" ON)
+option(CATHOME_WERROR "Treat warnings as errors (scripts/test turns it on)" OFF)
 
 if(CATHOME_SANITIZE AND CATHOME_TSAN)
   message(FATAL_ERROR "CATHOME_SANITIZE and CATHOME_TSAN cannot be combined")
