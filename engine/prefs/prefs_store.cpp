@@ -26,8 +26,14 @@ OpenFailure FromSqlite(int rc, sqlite3* db) {
   return {damaged ? OpenStatus::Damaged : OpenStatus::Unusable, reason};
 }
 
-// Plain text of a path for log lines.
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+// Plain text of a path for log lines. Names in this file are built by appending: GCC 12 at -O3 reports
+// a false overlap (-Wrestrict) for some literal + std::string concatenations.
+std::string Quoted(const std::filesystem::path& p) {
+  std::string text = "'";
+  text += p.string();
+  text += '\'';
+  return text;
+}
 
 std::string FormatUtc(std::chrono::system_clock::time_point when) {
   const std::time_t t = std::chrono::system_clock::to_time_t(when);
@@ -45,10 +51,12 @@ std::filesystem::path Sibling(const std::filesystem::path& p, std::string_view s
 }
 
 std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::chrono::system_clock::time_point when) {
-  const std::filesystem::path base = Sibling(path, ".damaged-" + FormatUtc(when));
+  std::string suffix = ".damaged-";
+  suffix += FormatUtc(when);
+  const std::filesystem::path base = Sibling(path, suffix);
   std::filesystem::path candidate = base;
   for (int n = 1; std::filesystem::exists(candidate) || std::filesystem::exists(Sibling(candidate, "-wal")); ++n) {
-    candidate = Sibling(base, "-" + std::to_string(n));
+    candidate = Sibling(Sibling(base, "-"), std::to_string(n));
   }
   return candidate;
 }
