@@ -46,8 +46,6 @@ struct Line {
 using Error = std::optional<std::string>;
 using Reader = Error (*)(const Line& line, ScriptCommand& c);
 
-Error Wrong(const std::string& what) { return what; }
-
 std::string Cmd(const Line& line) { return "'" + line.name + "'"; }
 
 Error Count(const Line& line, const ScriptCommand& c, std::size_t n, const char* usage) {
@@ -153,14 +151,14 @@ Error ReadSetPref(const Line& line, ScriptCommand& c) {
   c.text = RestAfter(line.text, 3);
   if (type == "int") {
     const std::optional<long long> v = c.args.size() == 3 ? ReadWhole(c.args[2], INT32_MIN, INT32_MAX) : std::nullopt;
-    if (!v) return Wrong("'set-pref' of an int takes a 32-bit whole number");
+    if (!v) return "'set-pref' of an int takes a 32-bit whole number";
     c.numbers = {static_cast<double>(*v)};
   } else if (type == "float") {
     const std::optional<float> v = c.args.size() == 3 ? ReadFloat(c.args[2]) : std::nullopt;
     // A denormal is refused too: it would not read back as the number written.
     if (!v || (*v != 0.0f && !std::isnormal(*v))) {
-      return Wrong("'set-pref' of a float takes a number a float holds (0, or a size from 1.17549435e-38 to "
-                   "3.40282347e+38), not " + Quoted(c.text));
+      return "'set-pref' of a float takes a number a float holds (0, or a size from 1.17549435e-38 to "
+             "3.40282347e+38), not " + Quoted(c.text);
     }
     c.numbers = {static_cast<double>(*v)};
   } else if (type != "string") {

@@ -149,6 +149,33 @@ TEST(Runner, EveryBadInputExitsWithStatusTwoAndOneLineNamingIt) {
   }
 }
 
+// A store of ours whose contents are damaged is no one else's file: it is moved aside and the run goes on.
+TEST(Runner, ADamagedStoreNamedByTheUserIsMovedAsideAndTheRunGoesOn) {
+  TempFolder dir;
+  const std::string prefs = dir.path("p.sqlite");
+  const std::vector<std::string> args = {"--prefs", prefs, "--clock", "2026-03-03T10:00:00", "--script", "-"};
+  ASSERT_EQ(RunCathome(args, "set-pref Coin int 5\n").status, 0);
+  std::string bytes = ReadBytes(prefs);
+  ASSERT_GT(bytes.size(), 4096u);
+  for (std::size_t i = 100; i < bytes.size(); i += 7) bytes[i] = '\x5a';  // the header stays
+  WriteBytes(prefs, bytes);
+  std::filesystem::remove(prefs + "-wal");
+  std::filesystem::remove(prefs + "-shm");
+
+  const CathomeRun r = RunCathome(args, "expect-pref Coin 200\n");
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("error Preferences file '" + prefs + "' is damaged"), std::string::npos) << r.out;
+  std::vector<std::string> aside;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path(""))) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("p.sqlite.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos)
+      aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(dir.path(aside[0])), bytes);
+}
+
 // Standard input that never ends is read up to the script limit, then refused.
 TEST(Runner, AnEndlessScriptOnStandardInputIsRefusedAtItsLimit) {
   TempFolder dir;
