@@ -67,7 +67,7 @@ Error Coordinates(const Line& line, ScriptCommand& c, std::size_t first, std::si
   return std::nullopt;
 }
 
-// A duration in `c.args[i]` and the frames it runs.
+// Reads the duration in `c.args[i]`; one that runs more than kMaxFrames frames is refused.
 Error Duration(const Line& line, const ScriptCommand& c, std::size_t i, double& seconds) {
   const std::optional<double> v = ReadNumber(c.args[i]);
   if (!v || *v < 0) return Cmd(line) + " takes a time of 0 or more seconds, not " + Quoted(c.args[i]);

@@ -86,7 +86,9 @@ std::string Quoted(std::string_view text) {
 
 std::string HelpRow(const std::string& left, std::string_view help, std::size_t column) {
   std::string row = left;
-  row += left.size() + 1 > column ? "\n" + std::string(column, ' ') : std::string(column - left.size(), ' ');
+  // A left part that fills the column puts the help on a line of its own.
+  if (left.size() + 1 > column) row += '\n';
+  row.append(left.size() + 1 > column ? column : column - left.size(), ' ');
   for (const char c : help) {
     row += c;
     if (c == '\n') row += std::string(column, ' ');
