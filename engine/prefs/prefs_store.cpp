@@ -247,10 +247,37 @@ struct PrefsStore::Db {
     return std::nullopt;
   }
 
+  // The schema of the file alone, read without locks, journals or a shared-memory index, so nothing is
+  // created beside someone else's database. Tables that exist only in its log are seen by the full open.
+  static std::optional<OpenFailure> ForeignInFileAlone(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0) return std::nullopt;
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+      if (c == '%' || c == '?' || c == '#') {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        uri += '%';
+        uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+        uri += kHex[static_cast<unsigned char>(c) & 0xF];
+      } else {
+        uri += c;
+      }
+    }
+    uri += "?immutable=1";
+    Db db;
+    if (sqlite3_open_v2(uri.c_str(), &db.handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+      return std::nullopt;  // the full open reports what is wrong
+    }
+    const std::optional<OpenFailure> failure = db.CheckOnlyOurs();
+    if (failure && failure->status == OpenStatus::Foreign) return failure;
+    return std::nullopt;
+  }
+
   static std::optional<OpenFailure> Open(const std::filesystem::path& path, bool onlyOurs, std::unique_ptr<Db>& out,
                                          std::map<std::string, PrefValue, std::less<>>& values) {
     if (onlyOurs) {
       if (auto failure = ForeignBytes(path)) return failure;
+      if (auto failure = ForeignInFileAlone(path)) return failure;
     }
     auto db = std::make_unique<Db>();
     const int rc = sqlite3_open_v2(path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -459,6 +459,10 @@ const ForeignFile kForeignFiles[] = {
     {"AnotherAppsDatabase", [](const std::filesystem::path& p) {
        Exec(p, "CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('tom', 7)");
      }, "'scores'"},
+    // A database in WAL mode gets a log and an index beside it once opened normally.
+    {"AnotherAppsDatabaseInWalMode", [](const std::filesystem::path& p) {
+       Exec(p, "PRAGMA journal_mode = WAL; CREATE TABLE scores (name TEXT, score INTEGER)");
+     }, "'scores'"},
     {"OurTableBesideAnother", [](const std::filesystem::path& p) {
        Exec(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
                " INSERT INTO prefs VALUES ('Coin', 1, 5); CREATE TABLE notes (t TEXT)");
