@@ -1,5 +1,6 @@
 #include "app/game_bridge.h"
 
+#include "app/text_format.h"
 #include "content/scenes/home_scenes.h"
 #include "core/game_data.h"
 #include "core/gamedata_value.h"
@@ -7,8 +8,6 @@
 #include "core/pet_state.h"
 #include "core/pet_status_controller.h"
 #include "engine/scene/scene_manager.h"
-
-#include <charconv>
 
 namespace {
 
@@ -21,12 +20,6 @@ const char* StateName(PetState::EnumStatus s) {
     case PetState::EnumStatus::SLEEP: return "SLEEP";
   }
   return "None";
-}
-
-std::string ShortFloat(float v) {
-  char buf[32];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, p) : "nan";
 }
 
 }  // namespace
@@ -48,7 +41,7 @@ std::string GameStatusLine() {
     exp = data->GetCurrentExp();
   }
   return "status scene=" + SceneManager::GetActiveScene().name + " selected=" + selected + " state=" + state +
-         " coins=" + std::to_string(coins) + " level=" + std::to_string(level) + " exp=" + ShortFloat(exp);
+         " coins=" + std::to_string(coins) + " level=" + std::to_string(level) + " exp=" + ShortestFloat(exp);
 }
 
 void CreatePersistentManagers() { MakePersistentManagers(); }

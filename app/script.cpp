@@ -1,12 +1,19 @@
 #include "app/script.h"
 
+#include "app/checked_read.h"
+#include "app/text_format.h"
 #include "engine/input/input.h"
 
-#include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 namespace {
+
+using Kind = ScriptCommand::Kind;
+
+bool Space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
@@ -16,177 +23,256 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-bool Number(const std::string& s, double& out) {
-  const char* b = s.data();
-  const char* e = b + s.size();
-  auto [p, ec] = std::from_chars(b, e, out);
-  return ec == std::errc() && p == e && std::isfinite(out);
-}
-
-bool Integer(const std::string& s, long long& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
-
 // The rest of `line` after the first `skip` words, as written.
 std::string RestAfter(const std::string& line, std::size_t skip) {
   std::size_t i = 0;
   for (std::size_t w = 0; w < skip; ++w) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    while (i < line.size() && Space(line[i])) ++i;
+    while (i < line.size() && !Space(line[i])) ++i;
   }
-  while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+  while (i < line.size() && Space(line[i])) ++i;
   std::string rest = line.substr(i);
-  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.pop_back();
+  while (!rest.empty() && Space(rest.back())) rest.pop_back();
   return rest;
 }
 
-struct Spec {
-  const char* name;
-  ScriptCommand::Kind kind;
-  int numbers;  // how many numeric arguments follow the command (for the purely numeric ones)
+// One script line as a command's reader sees it.
+struct Line {
+  const std::string& text;  // without its comment
+  const std::string& name;  // the command
+  double dt;                // the run's frame time
 };
 
-constexpr Spec kNumeric[] = {
-    {"wait", ScriptCommand::Kind::Wait, 1},
-    {"frames", ScriptCommand::Kind::Frames, 1},
-    {"tap", ScriptCommand::Kind::Tap, 2},
-    {"drag", ScriptCommand::Kind::Drag, 5},
+using Error = std::optional<std::string>;
+using Reader = Error (*)(const Line& line, ScriptCommand& c);
+
+std::string Cmd(const Line& line) { return "'" + line.name + "'"; }
+
+Error Count(const Line& line, const ScriptCommand& c, std::size_t n, const char* usage) {
+  if (c.args.size() != n) return Cmd(line) + " takes " + usage;
+  return std::nullopt;
+}
+
+// Reads coordinates from `c.args[first]` on into `c.numbers`.
+Error Coordinates(const Line& line, ScriptCommand& c, std::size_t first, std::size_t count) {
+  for (std::size_t i = first; i < first + count; ++i) {
+    const std::optional<double> v = ReadCoordinate(c.args[i]);
+    if (!v) {
+      return Quoted(c.args[i]) + " is not a coordinate of " + Cmd(line) + " (a number from -" +
+             std::to_string(static_cast<long long>(kMaxCoordinate)) + " to " +
+             std::to_string(static_cast<long long>(kMaxCoordinate)) + ")";
+    }
+    c.numbers.push_back(*v);
+  }
+  return std::nullopt;
+}
+
+// Reads the duration in `c.args[i]`; one that runs more than kMaxFrames frames is refused.
+Error Duration(const Line& line, const ScriptCommand& c, std::size_t i, double& seconds) {
+  const std::optional<double> v = ReadNumber(c.args[i]);
+  if (!v || *v < 0) return Cmd(line) + " takes a time of 0 or more seconds, not " + Quoted(c.args[i]);
+  if (!FramesFor(*v, line.dt)) {
+    return "'" + line.name + " " + c.args[i] + "' runs more than " + std::to_string(kMaxFrames) + " frames of " +
+           ShortestNumber(line.dt) + " s";
+  }
+  seconds = *v;
+  return std::nullopt;
+}
+
+Error ReadWait(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 1, "S")) return e;
+  double seconds = 0;
+  if (auto e = Duration(line, c, 0, seconds)) return e;
+  c.frames = *FramesFor(seconds, line.dt);
+  return std::nullopt;
+}
+
+Error ReadFrames(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 1, "N")) return e;
+  const std::optional<long long> n = ReadWhole(c.args[0], 0, kMaxFrames);
+  if (!n) return Cmd(line) + " takes a whole number from 0 to " + std::to_string(kMaxFrames) + ", not " + Quoted(c.args[0]);
+  c.frames = *n;
+  return std::nullopt;
+}
+
+Error ReadTap(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 2, "X Y")) return e;
+  return Coordinates(line, c, 0, 2);
+}
+
+Error ReadDrag(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 5, "X1 Y1 X2 Y2 S")) return e;
+  if (auto e = Coordinates(line, c, 0, 4)) return e;
+  double seconds = 0;
+  if (auto e = Duration(line, c, 4, seconds)) return e;
+  c.frames = std::llround(seconds / line.dt);
+  return std::nullopt;
+}
+
+Error ReadTouch(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 4, "ID PHASE X Y")) return e;
+  const std::optional<long long> id = ReadWhole(c.args[0], 0, kMaxFingerId);
+  if (!id) return Quoted(c.args[0]) + " is not a finger id (0 to " + std::to_string(kMaxFingerId) + ")";
+  if (!TouchPhaseFromName(c.args[1])) return Quoted(c.args[1]) + " is not a touch phase";
+  c.numbers.push_back(static_cast<double>(*id));
+  return Coordinates(line, c, 2, 2);
+}
+
+Error ReadName(const Line& line, ScriptCommand& c) {
+  c.text = RestAfter(line.text, 1);
+  if (c.text.empty()) return Cmd(line) + " takes a name";
+  return std::nullopt;
+}
+
+Error ReadKey(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 2, "NAME down|up|press")) return e;
+  if (KeyCodeFromName(c.args[0]) == KeyCode::None) return Quoted(c.args[0]) + " is not a key";
+  if (c.args[1] != "down" && c.args[1] != "up" && c.args[1] != "press")
+    return "'key' takes down, up or press, not " + Quoted(c.args[1]);
+  return std::nullopt;
+}
+
+Error ReadClock(const Line& line, ScriptCommand& c) {
+  if (c.args.size() != 1 || c.args[0].size() < 3 || c.args[0][0] != '+')
+    return Cmd(line) + " takes +N with a unit s, m, h or d";
+  const std::string& a = c.args[0];
+  const char unit = a.back();
+  const double scale = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
+  if (scale == 0) return Quoted(a) + " has no unit s, m, h or d";
+  const std::optional<double> n = ReadNumber(std::string_view(a).substr(1, a.size() - 2));
+  if (!n || *n < 0 || !std::isfinite(*n * scale)) return Quoted(a) + " is not a clock step";
+  c.numbers = {*n * scale};
+  return std::nullopt;
+}
+
+Error ReadSetPref(const Line& line, ScriptCommand& c) {
+  if (c.args.size() < 2) return Cmd(line) + " takes KEY TYPE VALUE";
+  const std::string& type = c.args[1];
+  c.text = RestAfter(line.text, 3);
+  if (type == "int") {
+    const std::optional<long long> v = c.args.size() == 3 ? ReadWhole(c.args[2], INT32_MIN, INT32_MAX) : std::nullopt;
+    if (!v) return "'set-pref' of an int takes a 32-bit whole number";
+    c.numbers = {static_cast<double>(*v)};
+  } else if (type == "float") {
+    const std::optional<float> v = c.args.size() == 3 ? ReadFloat(c.args[2]) : std::nullopt;
+    // A denormal is refused too: it would not read back as the number written.
+    if (!v || (*v != 0.0f && !std::isnormal(*v))) {
+      return "'set-pref' of a float takes a number a float holds (0, or a size from 1.17549435e-38 to "
+             "3.40282347e+38), not " + Quoted(c.text);
+    }
+    c.numbers = {static_cast<double>(*v)};
+  } else if (type != "string") {
+    return Quoted(type) + " is not a preference type (int, float or string)";
+  }
+  return std::nullopt;
+}
+
+Error ReadNothing(const Line& line, ScriptCommand& c) {
+  if (!c.args.empty()) return Cmd(line) + " takes nothing";
+  return std::nullopt;
+}
+
+Error ReadExpectActive(const Line& line, ScriptCommand& c) {
+  if (c.args.size() < 2 || (c.args.back() != "true" && c.args.back() != "false"))
+    return Cmd(line) + " takes NAME true|false";
+  c.text = RestAfter(line.text, 1);
+  c.text = c.text.substr(0, c.text.size() - c.args.back().size());
+  while (!c.text.empty() && Space(c.text.back())) c.text.pop_back();
+  return std::nullopt;
+}
+
+Error ReadExpectPref(const Line& line, ScriptCommand& c) {
+  if (c.args.size() < 2) return Cmd(line) + " takes KEY VALUE";
+  c.text = RestAfter(line.text, 2);
+  return std::nullopt;
+}
+
+// The script's commands: name, kind, what follows the name, help, and the reader of its words.
+struct CommandSpec {
+  const char* name;
+  Kind kind;
+  const char* usage;
+  const char* help;
+  Reader read;
 };
+
+const CommandSpec kCommands[] = {
+    {"wait", Kind::Wait, "S", "run frames for S seconds", ReadWait},
+    {"frames", Kind::Frames, "N", "run N frames", ReadFrames},
+    {"tap", Kind::Tap, "X Y", "touch 0 begins at (X, Y) in the next frame and ends there in the frame after", ReadTap},
+    {"drag", Kind::Drag, "X1 Y1 X2 Y2 S", "touch 0 begins at the first point, moves to the second over S seconds, ends there",
+     ReadDrag},
+    {"touch", Kind::Touch, "ID PHASE X Y",
+     "one raw touch (began, moved, stationary, ended, canceled) for the next frame;\n"
+     "several touch lines in a row go into the same frame",
+     ReadTouch},
+    {"tap-object", Kind::TapObject, "NAME", "tap at the screen point of the active object NAME as the main camera sees it",
+     ReadName},
+    {"click", Kind::Click, "NAME",
+     "press and release the active button whose object or label is NAME, at its\n"
+     "centre (widget-kit buttons; canvas and immediate-mode buttons take effect\n"
+     "with those kits)",
+     ReadName},
+    {"key", Kind::Key, "NAME down|up|press",
+     "a key (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, a letter);\n"
+     "down and up take effect in the next frame; press is down, then up a frame later",
+     ReadKey},
+    {"clock", Kind::Clock, "+N(s|m|h|d)", "move the device clock forward without running frames", ReadClock},
+    {"set-pref", Kind::SetPref, "KEY TYPE VALUE", "write a preference (TYPE: int, float or string)", ReadSetPref},
+    {"status", Kind::Status, "", "print the scene, the selected cat, its state and the player's progress", ReadNothing},
+    {"expect-scene", Kind::ExpectScene, "NAME", "stop with status 3 unless the active scene is NAME", ReadName},
+    {"expect-active", Kind::ExpectActive, "NAME BOOL",
+     "stop with status 3 unless the object NAME exists and is (or is not) active", ReadExpectActive},
+    {"expect-pref", Kind::ExpectPref, "KEY VALUE", "stop with status 3 unless the preference KEY holds VALUE",
+     ReadExpectPref},
+    {"quit", Kind::Quit, "", "stop here", ReadNothing},
+};
+
+const CommandSpec* FindCommand(const std::string& name) {
+  for (const CommandSpec& spec : kCommands) {
+    if (name == spec.name) return &spec;
+  }
+  return nullptr;
+}
+
+// The line without its comment and line ending.
+std::string Uncommented(std::string raw) {
+  if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+  const std::size_t hash = raw.find('#');
+  if (hash != std::string::npos) raw.erase(hash);
+  return raw;
+}
 
 }  // namespace
 
-std::optional<ScriptError> ParseScript(const std::string& text, std::vector<ScriptCommand>& out) {
+std::optional<ScriptError> ParseScript(const std::string& text, double dt, std::vector<ScriptCommand>& out) {
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    std::string line = raw;
-    const std::size_t hash = line.find('#');
-    if (hash != std::string::npos) line = line.substr(0, hash);
-    std::vector<std::string> w = Words(line);
-    if (w.empty()) continue;
-    auto fail = [&](const std::string& msg) { return ScriptError{lineNo, msg}; };
+    const std::string line = Uncommented(raw);
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) continue;
+    const CommandSpec* spec = FindCommand(words[0]);
+    if (!spec) return ScriptError{lineNo, "unknown command " + Quoted(words[0])};
     ScriptCommand c{};
+    c.kind = spec->kind;
     c.line = lineNo;
-    const std::string& cmd = w[0];
-    c.args.assign(w.begin() + 1, w.end());
-
-    bool numeric = false;
-    for (const Spec& s : kNumeric) {
-      if (cmd != s.name) continue;
-      numeric = true;
-      c.kind = s.kind;
-      if (static_cast<int>(c.args.size()) != s.numbers)
-        return fail("'" + cmd + "' takes " + std::to_string(s.numbers) + " number(s)");
-      for (const auto& a : c.args) {
-        double v;
-        if (!Number(a, v)) return fail("'" + a + "' is not a number");
-        c.numbers.push_back(v);
-      }
-      if (c.kind == ScriptCommand::Kind::Wait && c.numbers[0] < 0) return fail("'wait' takes a time of 0 or more");
-      if (c.kind == ScriptCommand::Kind::Frames) {
-        long long n;
-        if (!Integer(c.args[0], n) || n < 0) return fail("'frames' takes a whole number of 0 or more");
-      }
-      if (c.kind == ScriptCommand::Kind::Drag && c.numbers[4] < 0) return fail("'drag' takes a time of 0 or more");
-    }
-    if (numeric) {
-      out.push_back(std::move(c));
-      continue;
-    }
-
-    if (cmd == "touch") {
-      c.kind = ScriptCommand::Kind::Touch;
-      if (c.args.size() != 4) return fail("'touch' takes ID PHASE X Y");
-      long long id;
-      if (!Integer(c.args[0], id) || id < 0) return fail("'" + c.args[0] + "' is not a finger id");
-      if (!TouchPhaseFromName(c.args[1])) return fail("'" + c.args[1] + "' is not a touch phase");
-      double x, y;
-      if (!Number(c.args[2], x) || !Number(c.args[3], y)) return fail("'touch' takes numeric coordinates");
-      c.numbers = {static_cast<double>(id), x, y};
-    } else if (cmd == "tap-object" || cmd == "click" || cmd == "expect-scene") {
-      c.kind = cmd == "tap-object" ? ScriptCommand::Kind::TapObject
-               : cmd == "click"    ? ScriptCommand::Kind::Click
-                                   : ScriptCommand::Kind::ExpectScene;
-      c.text = RestAfter(line, 1);
-      if (c.text.empty()) return fail("'" + cmd + "' takes a name");
-    } else if (cmd == "key") {
-      c.kind = ScriptCommand::Kind::Key;
-      if (c.args.size() != 2) return fail("'key' takes NAME down|up|press");
-      if (KeyCodeFromName(c.args[0]) == KeyCode::None) return fail("'" + c.args[0] + "' is not a key");
-      if (c.args[1] != "down" && c.args[1] != "up" && c.args[1] != "press")
-        return fail("'key' takes down, up or press, not '" + c.args[1] + "'");
-    } else if (cmd == "clock") {
-      c.kind = ScriptCommand::Kind::Clock;
-      if (c.args.size() != 1 || c.args[0].size() < 3 || c.args[0][0] != '+')
-        return fail("'clock' takes +N with a unit s, m, h or d");
-      const std::string& a = c.args[0];
-      const char unit = a.back();
-      double n;
-      if (!Number(a.substr(1, a.size() - 2), n) || n < 0) return fail("'" + a + "' is not a clock step");
-      double scale = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
-      if (scale == 0) return fail("'" + a + "' has no unit s, m, h or d");
-      c.numbers = {n * scale};
-    } else if (cmd == "set-pref") {
-      c.kind = ScriptCommand::Kind::SetPref;
-      if (c.args.size() < 2) return fail("'set-pref' takes KEY TYPE VALUE");
-      const std::string& type = c.args[1];
-      if (type != "int" && type != "float" && type != "string")
-        return fail("'" + type + "' is not a preference type (int, float or string)");
-      c.text = RestAfter(line, 3);
-      if (type == "int") {
-        long long v;
-        if (c.args.size() != 3 || !Integer(c.args[2], v) || v < INT32_MIN || v > INT32_MAX)
-          return fail("'set-pref' of an int takes a 32-bit whole number");
-      } else if (type == "float") {
-        double v;
-        if (c.args.size() != 3 || !Number(c.args[2], v)) return fail("'set-pref' of a float takes a number");
-      }
-    } else if (cmd == "status" || cmd == "quit") {
-      c.kind = cmd == "status" ? ScriptCommand::Kind::Status : ScriptCommand::Kind::Quit;
-      if (!c.args.empty()) return fail("'" + cmd + "' takes nothing");
-    } else if (cmd == "expect-active") {
-      c.kind = ScriptCommand::Kind::ExpectActive;
-      if (c.args.size() < 2 || (c.args.back() != "true" && c.args.back() != "false"))
-        return fail("'expect-active' takes NAME true|false");
-      c.text = RestAfter(line, 1);
-      c.text = c.text.substr(0, c.text.size() - c.args.back().size());
-      while (!c.text.empty() && std::isspace(static_cast<unsigned char>(c.text.back()))) c.text.pop_back();
-    } else if (cmd == "expect-pref") {
-      c.kind = ScriptCommand::Kind::ExpectPref;
-      if (c.args.size() < 2) return fail("'expect-pref' takes KEY VALUE");
-      c.text = RestAfter(line, 2);
-    } else {
-      return fail("unknown command '" + cmd + "'");
-    }
+    c.args.assign(words.begin() + 1, words.end());
+    if (auto error = spec->read(Line{line, words[0], dt}, c)) return ScriptError{lineNo, *error};
     out.push_back(std::move(c));
   }
   return std::nullopt;
 }
 
-const char* ScriptHelp() {
-  return R"(Script commands (one a line; # starts a comment; pixels from the bottom left):
-  wait S                       run frames for S seconds
-  frames N                     run N frames
-  tap X Y                      touch 0 begins at (X, Y) in the next frame and ends there in the frame after
-  drag X1 Y1 X2 Y2 S           touch 0 begins at the first point, moves to the second over S seconds, ends there
-  touch ID PHASE X Y           one raw touch (began, moved, stationary, ended, canceled) for the next frame;
-                               several touch lines in a row go into the same frame
-  tap-object NAME              tap at the screen point of the active object NAME as the main camera sees it
-  click NAME                   press and release the active button whose object or label is NAME, at its
-                               centre (widget-kit buttons; canvas and immediate-mode buttons take effect
-                               with those kits)
-  key NAME down|up|press       a key (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, a letter);
-                               down and up take effect in the next frame; press is down, then up a frame later
-  clock +N(s|m|h|d)            move the device clock forward without running frames
-  set-pref KEY TYPE VALUE      write a preference (TYPE: int, float or string)
-  status                       print the scene, the selected cat, its state and the player's progress
-  expect-scene NAME            stop with status 3 unless the active scene is NAME
-  expect-active NAME BOOL      stop with status 3 unless the object NAME exists and is (or is not) active
-  expect-pref KEY VALUE        stop with status 3 unless the preference KEY holds VALUE
-  quit                         stop here
-)";
+std::string ScriptHelp() {
+  std::string help = "Script commands (one a line; # starts a comment; pixels from the bottom left):\n";
+  constexpr std::size_t kColumn = 31;
+  for (const CommandSpec& spec : kCommands) {
+    std::string left = std::string("  ") + spec.name;
+    if (*spec.usage) left += std::string(" ") + spec.usage;
+    help += HelpRow(left, spec.help, kColumn);
+  }
+  return help;
 }

@@ -13,8 +13,9 @@ struct ScriptCommand {
   Kind kind;
   int line = 0;
   std::vector<std::string> args;  // the words after the command, checked for their kinds
-  std::vector<double> numbers;    // the numeric arguments, in order
-  std::string text;               // the rest of the line where a command takes free text (set-pref string values)
+  std::vector<double> numbers;    // the numeric arguments, in order (set-pref: the int or float value)
+  long long frames = 0;           // wait, frames: the frames to run; drag: its moves
+  std::string text;               // the rest of the line where a command takes free text
 };
 
 struct ScriptError {
@@ -22,8 +23,8 @@ struct ScriptError {
   std::string message;
 };
 
-// Parses a whole script; the first bad line is reported with its number.
-std::optional<ScriptError> ParseScript(const std::string& text, std::vector<ScriptCommand>& out);
+// Parses a whole script for a run of frame time `dt`; the first bad line is reported with its number.
+std::optional<ScriptError> ParseScript(const std::string& text, double dt, std::vector<ScriptCommand>& out);
 
 // The help text of the script commands.
-const char* ScriptHelp();
+std::string ScriptHelp();

@@ -134,9 +134,14 @@ int Microphone::GetPosition(std::string_view deviceName) {
 
 bool Microphone::UseWavFile(const std::filesystem::path& path) {
   std::shared_ptr<AudioClip> clip = ReadWavFile(path);
+  UseClip(clip);
+  return clip != nullptr;
+}
+
+void Microphone::UseClip(std::shared_ptr<const AudioClip> clip) {
   if (!clip) {
     g_signal = nullptr;
-    return false;
+    return;
   }
   g_signal = [clip](double seconds) -> float {
     const double at = seconds * clip->frequency();
@@ -153,7 +158,6 @@ bool Microphone::UseWavFile(const std::filesystem::path& path) {
     }
     return (a + (b - a) * frac) / static_cast<float>(ch);
   };
-  return true;
 }
 
 void Microphone::UseSignal(std::function<float(double seconds)> signal) { g_signal = std::move(signal); }

@@ -30,8 +30,9 @@ class Microphone {
   static int GetPosition(std::string_view deviceName);
 
   // What the microphone hears: a WAV file (mixed to mono, resampled, silence after its end), a function of
-  // the time in seconds (clamped to -1..1), or silence (the default, also for a null function or a file
+  // the time in seconds (clamped to -1..1), a clip (as a file), or silence (the default, also for a null function or a file
   // that fails to load, which is an error in the log and false).
   static bool UseWavFile(const std::filesystem::path& path);
+  static void UseClip(std::shared_ptr<const AudioClip> clip);
   static void UseSignal(std::function<float(double seconds)> signal);
 };

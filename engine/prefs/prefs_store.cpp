@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -12,7 +14,8 @@
 
 namespace {
 
-enum class OpenStatus { Damaged, Unusable };
+// Foreign: someone else's file, refused untouched by OpenOwnFile.
+enum class OpenStatus { Damaged, Unusable, Foreign };
 
 struct OpenFailure {
   OpenStatus status;
@@ -26,8 +29,14 @@ OpenFailure FromSqlite(int rc, sqlite3* db) {
   return {damaged ? OpenStatus::Damaged : OpenStatus::Unusable, reason};
 }
 
-// Plain text of a path for log lines.
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+// Plain text of a path for log lines. Names in this file are built by appending: GCC 12 at -O3 reports
+// a false overlap (-Wrestrict) for some literal + std::string concatenations.
+std::string Quoted(const std::filesystem::path& p) {
+  std::string text = "'";
+  text += p.string();
+  text += '\'';
+  return text;
+}
 
 std::string FormatUtc(std::chrono::system_clock::time_point when) {
   const std::time_t t = std::chrono::system_clock::to_time_t(when);
@@ -45,10 +54,12 @@ std::filesystem::path Sibling(const std::filesystem::path& p, std::string_view s
 }
 
 std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::chrono::system_clock::time_point when) {
-  const std::filesystem::path base = Sibling(path, ".damaged-" + FormatUtc(when));
+  std::string suffix = ".damaged-";
+  suffix += FormatUtc(when);
+  const std::filesystem::path base = Sibling(path, suffix);
   std::filesystem::path candidate = base;
   for (int n = 1; std::filesystem::exists(candidate) || std::filesystem::exists(Sibling(candidate, "-wal")); ++n) {
-    candidate = Sibling(base, "-" + std::to_string(n));
+    candidate = Sibling(Sibling(base, "-"), std::to_string(n));
   }
   return candidate;
 }
@@ -70,6 +81,24 @@ std::error_code MoveAside(const std::filesystem::path& path, const std::filesyst
 }
 
 const char* BindableData(std::string_view s) { return s.empty() ? "" : s.data(); }
+
+// What marks a file as not ours before SQLite opens it: not a regular file, or bytes without the header.
+std::optional<OpenFailure> ForeignBytes(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(status)) return OpenFailure{OpenStatus::Foreign, "it is not a regular file"};
+  static constexpr char kHeader[] = "SQLite format 3";  // with its NUL: the file's first 16 bytes
+  char head[sizeof kHeader] = {};
+  std::ifstream in(path, std::ios::binary);
+  in.read(head, sizeof head);
+  const std::streamsize got = in.gcount();
+  if (got == 0 && !in.bad()) return std::nullopt;  // empty: a fresh store
+  if (got != static_cast<std::streamsize>(sizeof head) || !std::equal(head, head + sizeof head, kHeader)) {
+    return OpenFailure{OpenStatus::Foreign, "it is not an SQLite database"};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -205,8 +234,51 @@ struct PrefsStore::Db {
 
   // Opens, checks and loads the file. Nothing is written to an existing file before it has
   // been checked, so a damaged file is moved aside with its bytes as they were.
-  static std::optional<OpenFailure> Open(const std::filesystem::path& path, std::unique_ptr<Db>& out,
+  // A database with tables or views besides `prefs` belongs to something else.
+  std::optional<OpenFailure> CheckOnlyOurs() {
+    std::optional<std::string> other;
+    if (auto failure = QueryText("SELECT name FROM sqlite_schema WHERE type IN ('table', 'view') AND "
+                                 "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> 'prefs' COLLATE NOCASE "
+                                 "ORDER BY name LIMIT 1",
+                                 other)) {
+      return failure;
+    }
+    if (other) return OpenFailure{OpenStatus::Foreign, "it is a database holding '" + *other + "', not only the game's preferences"};
+    return std::nullopt;
+  }
+
+  // The schema of the file alone, read without locks, journals or a shared-memory index, so nothing is
+  // created beside someone else's database. Tables that exist only in its log are seen by the full open.
+  static std::optional<OpenFailure> ForeignInFileAlone(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0) return std::nullopt;
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+      if (c == '%' || c == '?' || c == '#') {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        uri += '%';
+        uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+        uri += kHex[static_cast<unsigned char>(c) & 0xF];
+      } else {
+        uri += c;
+      }
+    }
+    uri += "?immutable=1";
+    Db db;
+    if (sqlite3_open_v2(uri.c_str(), &db.handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+      return std::nullopt;  // the full open reports what is wrong
+    }
+    const std::optional<OpenFailure> failure = db.CheckOnlyOurs();
+    if (failure && failure->status == OpenStatus::Foreign) return failure;
+    return std::nullopt;
+  }
+
+  static std::optional<OpenFailure> Open(const std::filesystem::path& path, bool onlyOurs, std::unique_ptr<Db>& out,
                                          std::map<std::string, PrefValue, std::less<>>& values) {
+    if (onlyOurs) {
+      if (auto failure = ForeignBytes(path)) return failure;
+      if (auto failure = ForeignInFileAlone(path)) return failure;
+    }
     auto db = std::make_unique<Db>();
     const int rc = sqlite3_open_v2(path.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return FromSqlite(rc, db->handle);
@@ -215,6 +287,9 @@ struct PrefsStore::Db {
     sqlite3_db_config(db->handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db->handle, 2000);
 
+    if (onlyOurs) {
+      if (auto failure = db->CheckOnlyOurs()) return failure;
+    }
     std::optional<std::string> text;
     if (auto failure = db->QueryText("PRAGMA quick_check", text)) return failure;
     if (text != "ok") return OpenFailure{OpenStatus::Damaged, "integrity check: " + text.value_or("no result")};
@@ -267,6 +342,15 @@ PrefsStore::~PrefsStore() = default;
 std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore()); }
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& path, const WallClock& now) {
+  return Open(path, now, nullptr);
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenOwnFile(const std::filesystem::path& path, std::string& refusal,
+                                                    const WallClock& now) {
+  return Open(path, now, &refusal);
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& path, const WallClock& now, std::string* refusal) {
   const auto fallBack = [&](const std::string& why) {
     Debug::LogError("Cannot use preferences file " + Quoted(path) + " (" + why +
                     "); keeping preferences in memory for this run, nothing will be saved");
@@ -280,10 +364,14 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& pa
   }
 
   std::unique_ptr<PrefsStore> store(new PrefsStore());
-  std::optional<OpenFailure> failure = Db::Open(path, store->db_, store->values_);
+  std::optional<OpenFailure> failure = Db::Open(path, refusal != nullptr, store->db_, store->values_);
   if (!failure) {
     store->path_ = path;
     return store;
+  }
+  if (failure->status == OpenStatus::Foreign) {
+    *refusal = failure->reason;
+    return nullptr;
   }
   if (failure->status == OpenStatus::Unusable) return fallBack(failure->reason);
 
@@ -296,7 +384,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& pa
   Debug::LogError("Preferences file " + Quoted(path) + " is damaged (" + failure->reason + "); moved it to " +
                   Quoted(aside) + " and started a fresh one");
 
-  failure = Db::Open(path, store->db_, store->values_);
+  failure = Db::Open(path, false, store->db_, store->values_);
   if (failure) return fallBack("a fresh file cannot be created: " + failure->reason);
   store->path_ = path;
   return store;

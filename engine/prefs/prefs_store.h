@@ -37,6 +37,11 @@ class PrefsStore {
   // file is started; if no file can be used at all, an in-memory store is returned. Both cases
   // log an error.
   static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& path, const WallClock& now = {});
+  // OpenFile for a path a user named, which may be some other file: one that is not a regular file, is
+  // not empty and lacks the SQLite header, or is a database holding tables or views besides `prefs`, is
+  // refused before anything is written to it. Null then, with the reason in `refusal`.
+  static std::unique_ptr<PrefsStore> OpenOwnFile(const std::filesystem::path& path, std::string& refusal,
+                                                 const WallClock& now = {});
   static std::unique_ptr<PrefsStore> InMemory();
 
   ~PrefsStore();
@@ -69,6 +74,7 @@ class PrefsStore {
   struct Db;
 
   PrefsStore();
+  static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& path, const WallClock& now, std::string* refusal);
   void Set(std::string_view key, PrefValue value);
   const PrefValue* Find(std::string_view key) const;
 

@@ -20,8 +20,14 @@ std::string ReadFile(const std::string& path) {
 
 CathomeRun RunCathome(const std::vector<std::string>& args, const std::string& stdinText) {
   TempFolder io;
-  const std::string in = io.path("stdin"), out = io.path("stdout"), err = io.path("stderr");
+  const std::string in = io.path("stdin");
   std::ofstream(in, std::ios::binary) << stdinText;
+  return RunCathomeReading(args, in);
+}
+
+CathomeRun RunCathomeReading(const std::vector<std::string>& args, const std::string& in) {
+  TempFolder io;
+  const std::string out = io.path("stdout"), err = io.path("stderr");
   CathomeRun run;
   const pid_t pid = fork();
   if (pid == 0) {

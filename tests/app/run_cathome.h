@@ -13,6 +13,8 @@ struct CathomeRun {
 };
 
 CathomeRun RunCathome(const std::vector<std::string>& args, const std::string& stdinText = "");
+// The same with standard input read from `stdinPath` (a device such as /dev/zero for an endless one).
+CathomeRun RunCathomeReading(const std::vector<std::string>& args, const std::string& stdinPath);
 
 // A fresh temporary folder, removed with the object; `path(name)` names a file in it.
 class TempFolder : public TempDir {

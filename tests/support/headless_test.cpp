@@ -1,5 +1,6 @@
 #include "tests/support/headless_test.h"
 
+#include "engine/input/scripted_touch.h"
 #include "engine/random/random.h"
 #include "engine/time/device_clock.h"
 
@@ -26,19 +27,10 @@ void HeadlessTest::Advance(float seconds, float dt) {
 }
 
 void HeadlessTest::QueueTouch(int fingerId, TouchPhase phase, float x, float y) {
-  Touch t;
-  t.fingerId = fingerId;
-  t.phase = phase;
-  t.position = Vector2(x, y);
-  world_->input().QueueTouch(t);
+  QueueScriptedTouch(world_->input(), fingerId, phase, Vector2(x, y));
 }
 
-void HeadlessTest::Tap(float x, float y) {
-  QueueTouch(0, TouchPhase::Began, x, y);
-  Step();
-  QueueTouch(0, TouchPhase::Ended, x, y);
-  Step();
-}
+void HeadlessTest::Tap(float x, float y) { ScriptedTap(world_->input(), Vector2(x, y), [this] { Step(); }); }
 
 void HeadlessTest::SetClock(const DateTime& now) { DeviceClock::Set(now); }
 void HeadlessTest::Seed(unsigned seed) { Random::InitState(seed); }

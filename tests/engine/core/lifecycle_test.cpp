@@ -10,7 +10,9 @@ namespace {
 std::vector<std::string> g_calls;
 
 void Record(const std::string& who, const char* what) {
-  g_calls.push_back("f" + std::to_string(Time::frameCount()) + " " + who + "." + what);
+  std::string call = "f";  // appended: GCC 12 at -O3 reports a false overlap for "f" + std::string
+  call += std::to_string(Time::frameCount()) + " " + who + "." + what;
+  g_calls.push_back(std::move(call));
 }
 
 class Recorder : public Behaviour {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -294,6 +295,9 @@ struct Damage {
   const char* name;
   // Writes the damaged file at the path.
   void (*make)(const std::filesystem::path& path);
+  // A database of ours (SQLite header, at most a `prefs` table) whose contents are damaged, as opposed to a
+  // file of something else.
+  bool ours = true;
 };
 
 void MakeFullStore(const std::filesystem::path& path) {
@@ -302,8 +306,8 @@ void MakeFullStore(const std::filesystem::path& path) {
 }
 
 const Damage kDamages[] = {
-    {"GarbageBytes", [](const std::filesystem::path& p) { WriteBytes(p, std::string("\x01\x02garbage\xff\x00 not a database", 26)); }},
-    {"TextFile", [](const std::filesystem::path& p) { WriteBytes(p, std::string(5000, 'z')); }},
+    {"GarbageBytes", [](const std::filesystem::path& p) { WriteBytes(p, std::string("\x01\x02garbage\xff\x00 not a database", 26)); }, false},
+    {"TextFile", [](const std::filesystem::path& p) { WriteBytes(p, std::string(5000, 'z')); }, false},
     {"HeaderOnly", [](const std::filesystem::path& p) { WriteBytes(p, std::string("SQLite format 3\0\x10\x00", 18)); }},
     {"TruncatedToPart", [](const std::filesystem::path& p) {
        MakeFullStore(p);
@@ -332,7 +336,7 @@ const Damage kDamages[] = {
        WriteBytes(p, bytes);
      }},
     {"ForeignPrefsTable", [](const std::filesystem::path& p) { Exec(p, "CREATE TABLE prefs (name TEXT, score INTEGER); INSERT INTO prefs VALUES ('a', 1)"); }},
-    {"PrefsIsAView", [](const std::filesystem::path& p) { Exec(p, "CREATE TABLE t (x); CREATE VIEW prefs AS SELECT x FROM t"); }},
+    {"PrefsIsAView", [](const std::filesystem::path& p) { Exec(p, "CREATE TABLE t (x); CREATE VIEW prefs AS SELECT x FROM t"); }, false},
     // What a crashed writer leaves: the foreign table exists only in the log.
     {"ForeignPrefsTableInTheLog", [](const std::filesystem::path& p) {
        sqlite3* db = nullptr;
@@ -378,6 +382,30 @@ TEST_P(PrefsDamageTest, IsMovedAsideIntactAndAFreshStoreTakesItsPlace) {
   EXPECT_EQ(ReadBytes(aside), damagedBytes);
 }
 
+// A path a user named: a database of ours is moved aside as above, anything else is refused untouched.
+TEST_P(PrefsDamageTest, OpenedAsAUserNamedFileIsMovedAsideOnlyWhenItIsOurs) {
+  std::filesystem::create_directories(path_.parent_path());
+  GetParam().make(path_);
+  const std::string damagedBytes = ReadBytes(path_);
+  Debug::ClearEntries();
+
+  std::string refusal;
+  auto store = PrefsStore::OpenOwnFile(path_, refusal, FixedNow);
+  const std::filesystem::path aside = WithSuffix(path_, kAsideSuffix);
+  if (GetParam().ours) {
+    ASSERT_NE(store, nullptr) << refusal;
+    EXPECT_FALSE(store->inMemory());
+    EXPECT_EQ(ReadBytes(aside), damagedBytes);
+    EXPECT_TRUE(ErrorMentions({aside.string(), "damaged"}));
+  } else {
+    EXPECT_EQ(store, nullptr);
+    EXPECT_FALSE(refusal.empty());
+    EXPECT_FALSE(std::filesystem::exists(aside));
+    EXPECT_EQ(ReadBytes(path_), damagedBytes);
+    EXPECT_EQ(Debug::Count(LogLevel::Error), 0u);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PrefsDamageTest, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
@@ -414,6 +442,83 @@ TEST_F(PrefsFileTest, AnEmptyFileOrAForeignDatabaseWithoutOurTableIsUsed) {
   Exec(other, "INSERT INTO scores SELECT name, score + 1 FROM scores");  // the foreign table is still intact
   EXPECT_EQ(Debug::Count(LogLevel::Error), 0u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), std::filesystem::directory_iterator()), 2);
+}
+
+// ---- files a user named that belong to something else ----
+
+struct ForeignFile {
+  const char* name;
+  void (*make)(const std::filesystem::path& path);
+  const char* reason;
+};
+
+const ForeignFile kForeignFiles[] = {
+    {"Readme", [](const std::filesystem::path& p) { WriteBytes(p, "# cathome\n\nA virtual-pet game.\n"); }, "not an SQLite database"},
+    {"ShorterThanTheHeader", [](const std::filesystem::path& p) { WriteBytes(p, "SQLite"); }, "not an SQLite database"},
+    {"AFolder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); }, "not a regular file"},
+    {"AnotherAppsDatabase", [](const std::filesystem::path& p) {
+       Exec(p, "CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('tom', 7)");
+     }, "'scores'"},
+    // A database in WAL mode gets a log and an index beside it once opened normally.
+    {"AnotherAppsDatabaseInWalMode", [](const std::filesystem::path& p) {
+       Exec(p, "PRAGMA journal_mode = WAL; CREATE TABLE scores (name TEXT, score INTEGER)");
+     }, "'scores'"},
+    {"OurTableBesideAnother", [](const std::filesystem::path& p) {
+       Exec(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+               " INSERT INTO prefs VALUES ('Coin', 1, 5); CREATE TABLE notes (t TEXT)");
+     }, "'notes'"},
+    {"OurTableAndAView", [](const std::filesystem::path& p) {
+       Exec(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+               " CREATE VIEW coins AS SELECT value FROM prefs");
+     }, "'coins'"},
+};
+
+void PrintTo(const ForeignFile& f, std::ostream* os) { *os << f.name; }
+
+std::vector<std::string> FolderListing(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PrefsForeignFileTest : public PrefsFileTest, public testing::WithParamInterface<ForeignFile> {};
+
+TEST_P(PrefsForeignFileTest, IsRefusedAndLeftByteForByteAsItWas) {
+  std::filesystem::create_directories(path_.parent_path());
+  GetParam().make(path_);
+  const auto contents = [&] { return std::filesystem::is_regular_file(path_) ? ReadBytes(path_) : FolderListing(path_)[0]; };
+  const std::string bytes = contents();
+  const std::vector<std::string> listing = FolderListing(path_.parent_path());
+  Debug::ClearEntries();
+
+  std::string refusal;
+  EXPECT_EQ(PrefsStore::OpenOwnFile(path_, refusal, FixedNow), nullptr);
+  EXPECT_NE(refusal.find(GetParam().reason), std::string::npos) << refusal;
+  EXPECT_EQ(contents(), bytes);
+  EXPECT_EQ(FolderListing(path_.parent_path()), listing) << "no journal, log or aside copy is left";
+  EXPECT_EQ(Debug::Count(LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefsForeignFileTest, testing::ValuesIn(kForeignFiles),
+                         [](const testing::TestParamInfo<ForeignFile>& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFileTest, AUserNamedFileThatIsOursOrNewIsUsed) {
+  std::string refusal;
+  auto store = PrefsStore::OpenOwnFile(path_, refusal, FixedNow);  // no file yet
+  ASSERT_NE(store, nullptr) << refusal;
+  store->SetInt("a", 1);
+  store.reset();
+  store = PrefsStore::OpenOwnFile(path_, refusal, FixedNow);
+  ASSERT_NE(store, nullptr) << refusal;
+  EXPECT_EQ(store->GetInt("a"), 1);
+
+  const std::filesystem::path empty = dir_.path() / "empty.db";
+  WriteBytes(empty, "");
+  store = PrefsStore::OpenOwnFile(empty, refusal, FixedNow);
+  ASSERT_NE(store, nullptr) << refusal;
+  EXPECT_FALSE(store->inMemory());
+  EXPECT_EQ(Debug::Count(LogLevel::Error), 0u);
 }
 
 // ---- no usable location ----

@@ -1,0 +1,194 @@
+#include "app/session.h"
+
+#include "app/checked_read.h"
+#include "app/game_bridge.h"
+#include "app/text_format.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_touch.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/device_clock.h"
+#include "engine/widgets/ui_button.h"
+#include "engine/widgets/ui_camera.h"
+#include "engine/widgets/ui_label.h"
+
+namespace {
+
+UIButton* FindButton(World& world, const std::string& name) {
+  for (UIButton* b : world.FindObjectsOfType<UIButton>()) {
+    if (!b->isActiveAndEnabled()) continue;
+    if (b->gameObject()->name() == name) return b;
+    for (UILabel* label : b->gameObject()->GetComponentsInChildren<UILabel>()) {
+      if (label->text() == name) return b;
+    }
+  }
+  return nullptr;
+}
+
+// The camera of the UI camera whose tree holds the widget, else the first UI camera.
+Camera* UICameraFor(World& world, GameObject* widget) {
+  Camera* first = nullptr;
+  for (UICamera* ui : world.FindObjectsOfType<UICamera>()) {
+    Camera* cam = ui->GetComponent<Camera>();
+    if (!cam) continue;
+    if (!first) first = cam;
+    if (widget->transform()->IsChildOf(ui->transform())) return cam;
+  }
+  return first;
+}
+
+std::string PrefValueText(const PrefValue& v) {
+  if (const auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
+  if (const auto* f = std::get_if<float>(&v)) return ShortestFloat(*f);
+  return std::get<std::string>(v);
+}
+
+Vector2 At(double x, double y) { return Vector2(static_cast<float>(x), static_cast<float>(y)); }
+
+}  // namespace
+
+bool Session::quit() const { return Application::quitRequested() || quitScript_; }
+
+void Session::Frames(long long n) {
+  for (long long i = 0; i < n && !quit(); ++i) world_.Step(static_cast<float>(dt_));
+}
+
+std::optional<int> Session::Run(const ScriptCommand& c) {
+  using K = ScriptCommand::Kind;
+  switch (c.kind) {
+    case K::Wait:
+    case K::Frames: Frames(c.frames); return std::nullopt;
+    case K::Tap: Tap(c.numbers[0], c.numbers[1]); return std::nullopt;
+    case K::Drag: return Drag(c);
+    case K::Touch: return Touch(c);
+    case K::TapObject: return TapObject(c);
+    case K::Click: return Click(c);
+    case K::Key: return Key(c);
+    case K::Clock: DeviceClock::Advance(c.numbers[0]); return std::nullopt;
+    case K::SetPref: return SetPref(c);
+    case K::Status: out_ << GameStatusLine() << "\n"; return std::nullopt;
+    case K::ExpectScene: return ExpectScene(c);
+    case K::ExpectActive: return ExpectActive(c);
+    case K::ExpectPref: return ExpectPref(c);
+    case K::Quit: quitScript_ = true; return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void Session::Tap(double x, double y) { ScriptedTap(world_.input(), At(x, y), [this] { Step(); }); }
+
+Session::Result Session::Drag(const ScriptCommand& c) {
+  ScriptedDrag(world_.input(), At(c.numbers[0], c.numbers[1]), At(c.numbers[2], c.numbers[3]), c.frames,
+               [this] { Step(); });
+  return std::nullopt;
+}
+
+Session::Result Session::Touch(const ScriptCommand& c) {
+  QueueScriptedTouch(world_.input(), static_cast<int>(c.numbers[0]), *TouchPhaseFromName(c.args[1]),
+                     At(c.numbers[1], c.numbers[2]));
+  return std::nullopt;
+}
+
+Session::Result Session::TapObject(const ScriptCommand& c) {
+  GameObject* go = GameObject::Find(c.text);
+  if (!go) return Failure(c, "no active object named " + Quoted(c.text));
+  Camera* cam = Camera::main();
+  if (!cam) return Failure(c, "no main camera");
+  const Collider* collider = go->GetComponent<Collider>();
+  const Vector3 at = collider ? collider->bounds().center : go->transform()->position();
+  const Vector3 screen = cam->WorldToScreenPoint(at);
+  if (screen.z <= 0.0f) return Failure(c, Quoted(c.text) + " is behind the main camera");
+  Tap(screen.x, screen.y);
+  return std::nullopt;
+}
+
+Session::Result Session::Click(const ScriptCommand& c) {
+  UIButton* button = FindButton(world_, c.text);
+  if (!button) return Failure(c, "no active button named or labelled " + Quoted(c.text));
+  // Press and release at the button's centre, as a finger would, so whatever covers it gets the tap.
+  const Collider* collider = button->GetComponent<Collider>();
+  Camera* cam = UICameraFor(world_, button->gameObject());
+  if (collider && cam) {
+    const Vector3 screen = cam->WorldToScreenPoint(collider->bounds().center);
+    Tap(screen.x, screen.y);
+  } else {
+    button->Click();
+    Step();
+  }
+  return std::nullopt;
+}
+
+Session::Result Session::Key(const ScriptCommand& c) {
+  const KeyCode key = KeyCodeFromName(c.args[0]);
+  const std::string& how = c.args[1];
+  if (how == "down" || how == "press") world_.input().QueueKeyDown(key);
+  if (how == "press") Step();
+  if (how == "up" || how == "press") world_.input().QueueKeyUp(key);
+  if (how == "press") Step();
+  return std::nullopt;
+}
+
+Session::Result Session::SetPref(const ScriptCommand& c) {
+  const std::string& key = c.args[0];
+  const std::string& type = c.args[1];
+  if (type == "int") PlayerPrefs::SetInt(key, static_cast<std::int32_t>(c.numbers[0]));
+  else if (type == "float") PlayerPrefs::SetFloat(key, static_cast<float>(c.numbers[0]));
+  else PlayerPrefs::SetString(key, c.text);
+  return std::nullopt;
+}
+
+Session::Result Session::ExpectScene(const ScriptCommand& c) {
+  const std::string active = SceneManager::GetActiveScene().name;
+  if (active != c.text) return Expectation(c, "scene is " + Quoted(active) + ", not " + Quoted(c.text));
+  return std::nullopt;
+}
+
+Session::Result Session::ExpectActive(const ScriptCommand& c) {
+  const bool want = c.args.back() == "true";
+  GameObject* found = nullptr;
+  for (const auto& go : world_.objects()) {
+    if (go->name() == c.text && !go->markedForDestroy()) {
+      found = go.get();
+      if (go->activeInHierarchy() == want) break;
+    }
+  }
+  if (!found) return Expectation(c, "no object named " + Quoted(c.text));
+  if (found->activeInHierarchy() != want)
+    return Expectation(c, Quoted(c.text) + " is " + (found->activeInHierarchy() ? "active" : "inactive"));
+  return std::nullopt;
+}
+
+Session::Result Session::ExpectPref(const ScriptCommand& c) {
+  const std::string& key = c.args[0];
+  std::optional<PrefValue> stored;
+  for (const auto& e : PlayerPrefs::Store().Entries()) {
+    if (e.key == key) stored = e.value;
+  }
+  if (!stored) return Expectation(c, "no preference " + Quoted(key));
+  bool same;
+  if (const auto* i = std::get_if<std::int32_t>(&*stored)) {
+    same = c.text == std::to_string(*i);
+  } else if (const auto* f = std::get_if<float>(&*stored)) {
+    const std::optional<float> want = ReadFloat(c.text);
+    same = want && *want == *f;
+  } else {
+    same = std::get<std::string>(*stored) == c.text;
+  }
+  if (!same) return Expectation(c, Quoted(key) + " holds " + Quoted(PrefValueText(*stored)) + ", not " + Quoted(c.text));
+  return std::nullopt;
+}
+
+Session::Result Session::Failure(const ScriptCommand& c, const std::string& what) {
+  out_ << "error line " << c.line << ": " << what << "\n";
+  return kExitFailure;
+}
+
+Session::Result Session::Expectation(const ScriptCommand& c, const std::string& what) {
+  out_ << "expectation failed at line " << c.line << ": " << what << "\n";
+  return kExitExpectation;
+}

@@ -1,0 +1,39 @@
+#include "engine/input/scripted_touch.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// What each frame of a gesture makes current, read right after the step.
+struct Seen {
+  TouchPhase phase;
+  Vector2 position;
+  bool operator==(const Seen&) const = default;
+};
+
+TEST(ScriptedTouch, ADragBeginsMovesInEqualStepsAndEndsOnItsTarget) {
+  struct Case {
+    long long moves;
+    std::vector<Seen> frames;
+  } cases[] = {
+      {3, {{TouchPhase::Began, {0, 0}}, {TouchPhase::Moved, {10, 1}}, {TouchPhase::Moved, {20, 2}},
+           {TouchPhase::Moved, {30, 3}}, {TouchPhase::Ended, {30, 3}}}},
+      // No moves still moves once, so the target is reached before the touch ends.
+      {0, {{TouchPhase::Began, {0, 0}}, {TouchPhase::Moved, {30, 3}}, {TouchPhase::Ended, {30, 3}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moves);
+    InputState input;
+    std::vector<Seen> seen;
+    ScriptedDrag(input, Vector2(0, 0), Vector2(30, 3), c.moves, [&] {
+      input.BeginFrame(0.1f);
+      ASSERT_EQ(input.touchCount(), 1);
+      seen.push_back({input.GetTouch(0).phase, input.GetTouch(0).position});
+    });
+    EXPECT_EQ(seen, c.frames);
+  }
+}
+
+}  // namespace
