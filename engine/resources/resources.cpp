@@ -1,6 +1,7 @@
 #include "engine/resources/resources.h"
 
 #include "engine/debug/log.h"
+#include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 
 #include <cctype>
@@ -175,6 +176,42 @@ std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view name) {
   std::shared_ptr<Texture2D> texture = ParsePixmap(name, *bytes);
   if (!texture) Debug::LogError("Resources: texture " + path.string() + " is not a plain pixmap");
   return texture;
+}
+
+std::shared_ptr<Material> Resources::LoadMaterial(std::string_view name) {
+  if (!IsValidName(name)) {
+    LogRefused(name);
+    return nullptr;
+  }
+  std::filesystem::path path = ContentRoot() / "resources" / std::filesystem::path(name);
+  path += ".mat";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+  const std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) return nullptr;
+  auto material = std::make_shared<Material>(std::filesystem::path(name).filename().string());
+  std::string_view rest = *bytes;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    const std::size_t eq = line.find('=');
+    const std::string_view key = line.substr(0, eq);
+    if (eq == std::string_view::npos || key != "texture") {
+      Debug::LogError("Resources: material " + path.string() + ": unknown line \"" + std::string(line) + "\"");
+      return nullptr;
+    }
+    const std::string textureName(line.substr(eq + 1));
+    std::shared_ptr<Texture2D> texture = Resources::LoadTexture(textureName);
+    if (!texture) {
+      Debug::LogError("Resources: material " + path.string() + ": no texture \"" + textureName + "\"");
+      return nullptr;
+    }
+    material->SetMainTexture(std::move(texture));
+  }
+  return material;
 }
 
 void Resources::Register(std::string_view name, std::string text) {

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-// Text resources looked up by name without extension, e.g. "Materials/2" finds
-// <root>/resources/Materials/2.txt. Extensions are tried in the order .txt, .csv, .bytes, none.
+// Text resources looked up by name without extension, e.g. "config/ads" finds
+// <root>/resources/config/ads.txt. Extensions are tried in the order .txt, .csv, .bytes, none.
 // Names stay inside the content folder: "..", absolute paths, backslashes and NULs are refused.
+class Material;
 class Texture2D;
 
 class Resources {
@@ -22,6 +23,12 @@ class Resources {
   // named after the file. A missing file is null without a log line; a refused name or a malformed file is
   // null with an error in the log.
   static std::shared_ptr<Texture2D> LoadTexture(std::string_view name);
+
+  // The material <root>/resources/<name>.mat, named after the file: text lines "key=value" ("#" starts a
+  // comment line); the one key is `texture`, the name of a texture for LoadTexture. A missing file is null
+  // without a log line; a refused name, an unknown key or a texture that does not load is null with an error.
+  // Each call makes a fresh material.
+  static std::shared_ptr<Material> LoadMaterial(std::string_view name);
 
   // SetContentRoot(path) wins; otherwise $CATHOME_CONTENT_DIR if set and non-empty; otherwise
   // BesideExecutable(). An empty path drops the override.

@@ -1,6 +1,7 @@
 #include "engine/resources/resources.h"
 
 #include "engine/debug/log.h"
+#include "engine/render/material.h"
 #include "engine/render/texture2d.h"
 
 #include <gtest/gtest.h>
@@ -204,3 +205,46 @@ TEST_F(ResourcesTest, ContentRootOverrideBeatsEnvironmentBeatsTheFolderBesideThe
 }
 
 }  // namespace
+
+TEST_F(ResourcesTest, LoadsAMaterialNamedAfterItsFileWithItsTexture) {
+  Write("resources/Tiles/16.ppm", "P3 1 1 255 255 0 0\n");
+  Write("resources/Materials/16.mat", "# the 16 tile\ntexture=Tiles/16\r\n\n");
+  Write("resources/Materials/plain.mat", "");
+  const auto material = Resources::LoadMaterial("Materials/16");
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->name(), "16");
+  ASSERT_NE(material->mainTexture(), nullptr);
+  EXPECT_EQ(material->mainTexture()->name(), "16");
+  EXPECT_NE(Resources::LoadMaterial("Materials/16"), material);  // a fresh one each call
+
+  const auto plain = Resources::LoadMaterial("Materials/plain");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->mainTexture(), nullptr);
+  EXPECT_TRUE(Debug::Entries().empty());
+}
+
+TEST_F(ResourcesTest, AMissingMaterialIsNullQuietlyAndABadOneIsNullWithAnError) {
+  EXPECT_EQ(Resources::LoadMaterial("Materials/3"), nullptr);
+  EXPECT_TRUE(Debug::Entries().empty());
+
+  struct Case {
+    const char* text;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"colour=red\n", "unknown line \"colour=red\""},
+      {"texture\n", "unknown line \"texture\""},
+      {"texture=Tiles/absent\n", "no texture \"Tiles/absent\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Debug::ClearEntries();
+    Write("resources/Materials/bad.mat", c.text);
+    EXPECT_EQ(Resources::LoadMaterial("Materials/bad"), nullptr);
+    ASSERT_EQ(Debug::Count(LogLevel::Error), 1u);
+    EXPECT_NE(Debug::Entries().back().text.find(c.logged), std::string::npos) << Debug::Entries().back().text;
+  }
+  Debug::ClearEntries();
+  EXPECT_EQ(Resources::LoadMaterial("../Materials/16"), nullptr);
+  EXPECT_TRUE(Debug::Contains(LogLevel::Error, "Resources: refused resource name \"../Materials/16\""));
+}
