@@ -295,24 +295,36 @@ void PetStatusController::ChangeAllPetDataSleep(int n) {
 
 namespace {
 
+constexpr long long kStampValueEnd = 32LL * 86400;  // above day 31 at 23:59:59
+
+// Decimal digits only: no sign, no spaces, nothing after them.
 bool ParseWhole(std::string_view s, long long& out) {
   if (s.empty()) return false;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+// The stamp is "month-value", value = day * 86400 + the seconds of that day; a third part after
+// another "-" is ignored.
+bool ParseStamp(std::string_view stamp, long long& month, long long& value) {
+  const std::size_t dash = stamp.find('-');
+  if (dash == std::string_view::npos) return false;
+  std::string_view rest = stamp.substr(dash + 1);
+  rest = rest.substr(0, rest.find('-'));
+  if (!ParseWhole(stamp.substr(0, dash), month) || !ParseWhole(rest, value)) return false;
+  return month >= 1 && month <= 12 && value >= 0 && value < kStampValueEnd;
 }
 
 }  // namespace
 
 int PetStatusController::getSurplusTimeCount() const {
   const DateTime now = DeviceClock::Now();
-  const std::string stamp = GameSaveManager::getExitTime();
-  const std::size_t dash = stamp.find('-');
-  if (dash == std::string::npos) return 0;
   long long month = 0, saved = 0;
   // A stamp that does not parse counts as no time away.
-  if (!ParseWhole(std::string_view(stamp).substr(0, dash), month) ||
-      !ParseWhole(std::string_view(stamp).substr(dash + 1), saved))
-    return 0;
+  if (!ParseStamp(GameSaveManager::getExitTime(), month, saved)) return 0;
   if (month != now.month) return 10000;
   const long long value = timeChangeToSecond(now.day, now.hour, now.minute, now.second);
   const long long minutes = (value - saved) / 60;

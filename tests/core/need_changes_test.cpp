@@ -44,6 +44,69 @@ TEST_F(NeedChangesTest, TimeAwayInWholeMinutesWithinAMonth) {
   }
 }
 
+// Read at 11:20:29 on 3 March: "3-296430" is 59 minutes ago, and any good stamp of another month is 10000.
+TEST_F(NeedChangesTest, AStampIsTwoDecimalWholesInRangeOrNoTimeAway) {
+  const struct {
+    const char* stamp;
+    int minutes;
+  } cases[] = {
+      {"3-296430-5", 59},       // a third part is ignored
+      {"3-296430-", 59},
+      {"3-296430-x-y", 59},
+      {"03-296430", 59},        // a leading zero is still decimal
+      {"3-0", 5000},            // the smallest value
+      {"4-0", 10000},
+      {"4-2764799", 10000},     // the largest value: 32 days less a second
+      {"4-2764800", 0},         // 32 days
+      {"3--60", 0},             // a negative value
+      {"3--999999999999", 0},
+      {"3-99999999999999999999", 0},
+      {"-296430", 0},           // an empty month
+      {"3-", 0},                // an empty value
+      {"-", 0},
+      {"3", 0},
+      {"0-296430", 0},
+      {"13-296430", 0},
+      {"-3-296430", 0},
+      {"+3-296430", 0},
+      {"3-+296430", 0},
+      {" 3-296430", 0},
+      {"3- 296430", 0},
+      {"3-296430 ", 0},
+      {"3.0-296430", 0},
+      {"3-0x10", 0},
+  };
+  Enter("InDoorScene");
+  SetClock({2026, 3, 3, 11, 20, 29});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stamp);
+    GameSaveManager::SaveExitTime(c.stamp);
+    EXPECT_EQ(pets()->getSurplusTimeCount(), c.minutes);
+  }
+}
+
+// What the time away charges when the home scene restores it: a stamp with a third part charges
+// its 59 minutes; a negative value charges nothing and pays nothing.
+TEST_F(NeedChangesTest, TheRestoreChargesWhatTheStampSays) {
+  const struct {
+    const char* stamp;
+    int minutes;
+  } cases[] = {{"3-296430-5", 59}, {"3--60", 0}, {"3--999999999999", 0}, {"13-296430", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stamp);
+    GameSaveManager::SavePetDataEat("CatAA", 80.0f);
+    GameSaveManager::SaveCurrentExp(0.0f);
+    GameSaveManager::SaveCurrentLevel(1);
+    GameSaveManager::SaveExitTime(c.stamp);
+    SetClock({2026, 3, 3, 11, 20, 29});
+    Enter("InDoorScene");
+    PassRestore();
+    EXPECT_FLOAT_EQ(Cat(0)->pet_data_eat, 80.0f - static_cast<float>(c.minutes) * pets()->reduce_eat_value);
+    EXPECT_FLOAT_EQ(GameSaveManager::getCurrentExp(), 0.0f);
+    EXPECT_EQ(GameSaveManager::getCurrentLevel(), 1);
+  }
+}
+
 TEST_F(NeedChangesTest, DecayReachesOnlyOwnedCatsShownOrNot) {
   GameSaveManager::SavePetIsBuy("CatAB", true);
   for (const char* cat : {"CatAA", "CatAB", "CatAC"}) {
