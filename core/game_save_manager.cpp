@@ -87,7 +87,13 @@ bool GameSaveManager::GetIsRecording() { return GetBool("IsRecording", false); }
 
 std::vector<std::string> GameSaveManager::GetCurrentFood() {
   std::vector<std::string> entries;
-  const int count = PlayerPrefs::GetInt("CurrentFoodCount", 0);
+  int count = PlayerPrefs::GetInt("CurrentFoodCount", 0);
+  // One entry per food of the food table; a count far beyond that comes from a damaged store.
+  if (count > kMaxFoodEntries) {
+    Debug::LogWarning("[Food] CurrentFoodCount is " + std::to_string(count) + "; reading the first " +
+                      std::to_string(kMaxFoodEntries) + " entries");
+    count = kMaxFoodEntries;
+  }
   for (int i = 0; i < count; ++i) entries.push_back(PlayerPrefs::GetString(FoodKey(static_cast<std::size_t>(i)), ""));
   return entries;
 }

@@ -41,7 +41,9 @@ class GameSaveManager {
   static void SaveIsRecording(bool recording);
   static bool GetIsRecording();
 
-  // The food inventory: entries "name+count" under CurrentFood0.. up to "CurrentFoodCount".
+  // The food inventory: entries "name+count" under CurrentFood0.. up to "CurrentFoodCount", at most
+  // kMaxFoodEntries of them.
+  static constexpr int kMaxFoodEntries = 1000;
   static std::vector<std::string> GetCurrentFood();
   static void AddCurrentFood(std::string_view name, int num);
 

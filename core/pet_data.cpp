@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "home/swap_tex.h"
 
+#include <algorithm>
 #include <cmath>
 
 void PetData::Awake() {
@@ -14,14 +15,22 @@ void PetData::Awake() {
   InitData();
 }
 
+namespace {
+
+// A stored need outside 0..100 (a damaged store) is taken as its nearest bound. This is no change
+// of the need, so it pays no experience.
+float StoredNeed(float value) { return std::clamp(value, 0.0f, 100.0f); }
+
+}  // namespace
+
 // Each setter writes back the value it was given, so after the first load every key of the cat
 // exists in the store with its default.
 void PetData::InitData() {
   SetPetTag();
-  SetPetDataDefault(GameSaveManager::getPetDataDefult(PetName));
-  SetPetDataEat(GameSaveManager::getPetDataEat(PetName));
-  SetPetDataHappy(GameSaveManager::getPetDataHappy(PetName));
-  SetPetDataSleep(GameSaveManager::getPetDataSleep(PetName));
+  SetPetDataDefault(StoredNeed(GameSaveManager::getPetDataDefult(PetName)));
+  SetPetDataEat(StoredNeed(GameSaveManager::getPetDataEat(PetName)));
+  SetPetDataHappy(StoredNeed(GameSaveManager::getPetDataHappy(PetName)));
+  SetPetDataSleep(StoredNeed(GameSaveManager::getPetDataSleep(PetName)));
   SetPetSleep(GameSaveManager::getPetIsSleep(PetName));
   SetPetIsBuy(GameSaveManager::getPetIsBuy(PetName));
 }

@@ -1,5 +1,7 @@
 #include "engine/prefs/player_prefs.h"
 
+#include <cmath>
+
 namespace {
 
 std::unique_ptr<PrefsStore>& Current() {
@@ -19,7 +21,12 @@ PrefsStore& PlayerPrefs::Store() {
 
 std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) { return Store().GetInt(key, defaultValue); }
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+// The store keeps NaN and infinities as they were set (and reads a NULL cell as NaN); the game
+// gets the default for them, as for a value of the wrong type.
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+  const float value = Store().GetFloat(key, defaultValue);
+  return std::isfinite(value) ? value : defaultValue;
+}
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   return Store().GetString(key, defaultValue);

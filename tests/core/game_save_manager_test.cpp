@@ -1,7 +1,9 @@
 #include "core/game_save_manager.h"
+#include "engine/debug/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "tests/support/headless_test.h"
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,6 +159,31 @@ TEST_F(GameSaveManagerTest, GetCurrentFoodStopsAtTheCount) {
   EXPECT_EQ(GameSaveManager::GetCurrentFood(), std::vector<std::string>{"0_2+4"});
   PlayerPrefs::SetInt("CurrentFoodCount", 3);  // a missing index reads empty
   EXPECT_EQ(GameSaveManager::GetCurrentFood(), (std::vector<std::string>{"0_2+4", "0_5+1", ""}));
+}
+
+TEST_F(GameSaveManagerTest, AHugeFoodCountReadsAThousandEntriesWithOneWarning) {
+  PlayerPrefs::SetString("CurrentFood0", "0_2+4");
+  PlayerPrefs::SetString("CurrentFood999", "0_5+1");
+  PlayerPrefs::SetString("CurrentFood1000", "0_6+1");
+  for (const int count : {1001, INT_MAX}) {
+    SCOPED_TRACE(count);
+    Debug::ClearEntries();
+    PlayerPrefs::SetInt("CurrentFoodCount", count);
+    const std::vector<std::string> entries = GameSaveManager::GetCurrentFood();
+    ASSERT_EQ(entries.size(), 1000u);
+    EXPECT_EQ(entries.front(), "0_2+4");
+    EXPECT_EQ(entries.back(), "0_5+1");
+    ASSERT_EQ(Debug::Entries().size(), 1u);
+    EXPECT_EQ(Debug::Entries()[0].level, LogLevel::Warning);
+    EXPECT_EQ(Debug::Entries()[0].text,
+              "[Food] CurrentFoodCount is " + std::to_string(count) + "; reading the first 1000 entries");
+  }
+  Debug::ClearEntries();
+  PlayerPrefs::SetInt("CurrentFoodCount", 1000);
+  EXPECT_EQ(GameSaveManager::GetCurrentFood().size(), 1000u);
+  PlayerPrefs::SetInt("CurrentFoodCount", INT_MIN);
+  EXPECT_TRUE(GameSaveManager::GetCurrentFood().empty());
+  EXPECT_TRUE(Debug::Entries().empty());
 }
 
 TEST_F(GameSaveManagerTest, ATakeAwayFromAMissingFoodWritesNoKey) {

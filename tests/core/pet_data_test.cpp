@@ -154,6 +154,32 @@ TEST_F(PetDataTest, ANeedChangeIsClampedStoredAndItsRisePaid) {
   }
 }
 
+// A damaged store: each stored need is read into 0..100 at load, and neither the load nor the
+// first decay after it pays for the correction.
+TEST_F(PetDataTest, AStoredNeedOutOfRangeLoadsIntoRangeAndPaysNothing) {
+  const struct {
+    float stored;
+    float loaded;
+  } cases[] = {
+      {-50.0f, 0.0f}, {150.0f, 100.0f}, {-1e30f, 0.0f}, {1e30f, 100.0f}, {-0.5f, 0.0f}, {100.5f, 100.0f},
+      {NAN, 0.0f},    {INFINITY, 0.0f}, {-INFINITY, 0.0f}, {0.0f, 0.0f}, {100.0f, 100.0f}, {42.5f, 42.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    for (Need n : {Need::Default, Need::Eat, Need::Sleep, Need::Happy}) PlayerPrefs::SetFloat(Key(n), c.stored);
+    data->SetCurrentExp(0.0f);
+    PetData* pet = MakeCat("CatAB");
+    for (Need n : {Need::Default, Need::Eat, Need::Sleep, Need::Happy}) {
+      EXPECT_EQ(Field(*pet, n), c.loaded);
+      EXPECT_EQ(PlayerPrefs::GetFloat(Key(n), -1.0f), c.loaded) << "the store holds the value read";
+      Change(*pet, n, -1.0f);  // a decay step
+    }
+    EXPECT_EQ(data->GetCurrentExp(), 0.0f);
+    EXPECT_EQ(data->GetCurrentLevel(), 1);
+    Object::DestroyImmediate(pet->gameObject());
+  }
+}
+
 TEST_F(PetDataTest, TheRiseIsPaidAtTheCurrentLevel) {
   PetData* pet = MakeCat("CatAB");
   data->SetCurrentLevel(2);
