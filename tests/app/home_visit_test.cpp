@@ -3,35 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 
 namespace {
 
 const char* const kCats[] = {"CatAA", "CatAB", "CatAC", "CatBA", "CatBB", "CatBC", "CatCA",
                              "CatCB", "CatCC", "CatDA", "CatDB", "CatDC", "CatEA", "CatEB",
                              "CatEC", "CatFA", "CatFB", "CatFC", "CatGA", "CatGB", "CatGC"};
-
-// The `--dump-prefs` lines after the last "scene" line: key -> "type\tvalue".
-std::map<std::string, std::string> Prefs(const std::string& out) {
-  std::map<std::string, std::string> prefs;
-  std::istringstream in(out);
-  std::string line;
-  bool after = false;
-  std::vector<std::string> lines;
-  while (std::getline(in, line)) lines.push_back(line);
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("scene ", 0) == 0) start = i + 1;
-  }
-  for (std::size_t i = start; i < lines.size(); ++i) {
-    const std::size_t tab = lines[i].find('\t');
-    if (tab == std::string::npos) continue;
-    after = true;
-    prefs[lines[i].substr(0, tab)] = lines[i].substr(tab + 1);
-  }
-  (void)after;
-  return prefs;
-}
 
 float FloatPref(const std::map<std::string, std::string>& p, const std::string& key) {
   auto it = p.find(key);
@@ -45,7 +22,7 @@ TEST(HomeVisit, AFirstRunStoresEveryCatsDefaultsAndAnExitStamp) {
                                    "8", "--dump-prefs", "--quiet"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("scene InDoorScene"), std::string::npos) << r.out;
-  const auto p = Prefs(r.out);
+  const auto p = DumpedPrefs(r.out);
   for (const char* cat : kCats) {
     SCOPED_TRACE(cat);
     for (const char* need : {"DataDefult", "DataEat", "DataSleep", "DataHappy"}) {
@@ -77,12 +54,12 @@ TEST(HomeVisit, TimeAwayLowersNeedsInProportionAndSparesUnownedCats) {
                                         "--dump-prefs", "--quiet"},
                                        script);
   ASSERT_EQ(second.status, 0) << second.err;
-  const auto p2 = Prefs(second.out);
+  const auto p2 = DumpedPrefs(second.out);
   const CathomeRun third = RunCathome({"--prefs", prefs, "--clock", "2026-03-03T13:00:14", "--script", "-",
                                        "--dump-prefs", "--quiet"},
                                       script);
   ASSERT_EQ(third.status, 0) << third.err;
-  const auto p3 = Prefs(third.out);
+  const auto p3 = DumpedPrefs(third.out);
 
   const float eat1 = 90.0f - FloatPref(p2, "CatAADataEat");
   const float eat2 = FloatPref(p2, "CatAADataEat") - FloatPref(p3, "CatAADataEat");

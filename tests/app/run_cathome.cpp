@@ -50,3 +50,19 @@ CathomeRun RunCathomeReading(const std::vector<std::string>& args, const std::st
   run.err = ReadFile(err);
   return run;
 }
+
+std::map<std::string, std::string> DumpedPrefs(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("scene ", 0) == 0) start = i + 1;
+  }
+  std::map<std::string, std::string> prefs;
+  for (std::size_t i = start; i < lines.size(); ++i) {
+    const std::size_t tab = lines[i].find('\t');
+    if (tab != std::string::npos) prefs[lines[i].substr(0, tab)] = lines[i].substr(tab + 1);
+  }
+  return prefs;
+}

@@ -2,6 +2,7 @@
 
 #include "tests/support/temp_dir.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct CathomeRun {
 CathomeRun RunCathome(const std::vector<std::string>& args, const std::string& stdinText = "");
 // The same with standard input read from `stdinPath` (a device such as /dev/zero for an endless one).
 CathomeRun RunCathomeReading(const std::vector<std::string>& args, const std::string& stdinPath);
+
+// The `--dump-prefs` lines after the last "scene" line of `out`: key -> "type\tvalue".
+std::map<std::string, std::string> DumpedPrefs(const std::string& out);
 
 // A fresh temporary folder, removed with the object; `path(name)` names a file in it.
 class TempFolder : public TempDir {
