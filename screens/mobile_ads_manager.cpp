@@ -14,6 +14,7 @@
 
 void MobileAdsManager::RegisterMethods(MethodTable& table) {
   table.Add("RequestInterstitial", &MobileAdsManager::RequestInterstitial);
+  table.Add("RetryInterstitial", &MobileAdsManager::RetryInterstitial);
 }
 
 void MobileAdsManager::Awake() {
@@ -106,16 +107,18 @@ void MobileAdsManager::ShowInterstitial() {
   }
 }
 
+// A view still loading is left to its loaded handler, which reads the flag and the date then:
+// shown now, it would come on screen by itself when the load completes.
 void MobileAdsManager::ShowBannerAds(BannerAnchor anchor) {
   if (!IsCanRequestAds()) return;
   if (anchor == BannerAnchor::LowerCenter) {
     IsLowerBanner = true;
-    if (bannerViewDown) bannerViewDown->Show();
-    else RequestBannerDown();
+    if (!bannerViewDown) RequestBannerDown();
+    else if (bannerViewDown->loaded()) bannerViewDown->Show();
   } else if (anchor == BannerAnchor::UpperCenter) {
     IsUpperBanner = true;
-    if (bannerViewTop) bannerViewTop->Show();
-    else RequestBannerTop();
+    if (!bannerViewTop) RequestBannerTop();
+    else if (bannerViewTop->loaded()) bannerViewTop->Show();
   }
 }
 
@@ -156,9 +159,10 @@ void MobileAdsManager::RequestBannerTop() {
   bannerViewTop->LoadAd(CreateAdRequest());
 }
 
+// A load that completes on a date when nothing may be requested leaves its banner hidden.
 void MobileAdsManager::HandleAdTopLoaded() {
   if (bannerViewTop) {
-    if (IsUpperBanner) bannerViewTop->Show();
+    if (IsUpperBanner && IsCanRequestAds()) bannerViewTop->Show();
     else bannerViewTop->Hide();
   }
   Debug::Log("HandleAdLoaded Top event received");
@@ -166,7 +170,7 @@ void MobileAdsManager::HandleAdTopLoaded() {
 
 void MobileAdsManager::HandleAdDownLoaded() {
   if (bannerViewDown) {
-    if (IsLowerBanner) bannerViewDown->Show();
+    if (IsLowerBanner && IsCanRequestAds()) bannerViewDown->Show();
     else bannerViewDown->Hide();
   }
   Debug::Log("HandleAdLoaded Down event received");
@@ -183,7 +187,7 @@ void MobileAdsManager::RequestInterstitial() {
     }
   }
   Debug::Log("RequestInterstitial");
-  CancelInvoke("RequestInterstitial");  // a request went out: a retry after a failure is moot
+  CancelInvoke("RetryInterstitial");  // a request went out: a retry after a failure is moot
   IsInterstitialLoading = true;
   beforeTime = Time::time();
   if (interstitial) interstitial->Destroy();
@@ -201,8 +205,18 @@ void MobileAdsManager::HandleInterstitialLoaded() { Debug::Log("HandleInterstiti
 // Without a retry, every later chance would skip the interstitial for the rest of the run.
 void MobileAdsManager::HandleInterstitialFailedToLoad() {
   IsInterstitialLoading = false;
-  CancelInvoke("RequestInterstitial");
-  Invoke("RequestInterstitial", kInterstitialRetry);
+  CancelInvoke("RetryInterstitial");
+  Invoke("RetryInterstitial", kInterstitialRetry);
+}
+
+// A retry that falls on a date when nothing may be requested waits another round, so the requests
+// resume once the dates are past.
+void MobileAdsManager::RetryInterstitial() {
+  if (!IsCanRequestAds()) {
+    Invoke("RetryInterstitial", kInterstitialRetry);
+    return;
+  }
+  RequestInterstitial();
 }
 
 void MobileAdsManager::HandleInterstitialClosed() {

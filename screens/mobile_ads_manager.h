@@ -29,7 +29,7 @@ enum class BannerAnchor {
 
 // The one gateway to the display-ad SDK (banners, interstitials) and owner of the video-ad SDK's
 // start-up and readiness queries. Lives on a persistent object; a later copy destroys its object.
-// Nothing is requested or ready on local dates 7 to 14 August 2020.
+// Nothing is requested, ready or newly shown on local dates 7 to 14 August 2020.
 class MobileAdsManager : public Behaviour, public VideoAdListener {
  public:
   using EventHandler = Event<>::Handler;
@@ -82,6 +82,7 @@ class MobileAdsManager : public Behaviour, public VideoAdListener {
   void RequestInterstitial();
   void HandleInterstitialLoaded();
   void HandleInterstitialFailedToLoad();
+  void RetryInterstitial();
   void HandleInterstitialClosed();
   void HandleInitCompleteAction();
   void InitVideoAds();

@@ -164,6 +164,35 @@ INSTANTIATE_TEST_SUITE_P(Banner, PendingBannerTest,
                                            PendingBannerCase{"ShownThenHidden", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Requested on 6 August 2020 just before midnight and loaded after it: neither banner comes on screen,
+// the bottom one asked for while its load was in flight, nor the top one requested when asked for.
+TEST_F(AdsTest, ABannerLoadedAcrossMidnightIntoTheBlockedDatesStaysHidden) {
+  display().settings().banner.delay = 3.0f;
+  SetClock({2020, 8, 6, 23, 59, 58});
+  MobileAdsManager* ads = MakeGateway();
+  Step(2);  // initialised; the bottom banner is requested
+  ASSERT_TRUE(ads->bannerViewDown);
+  ads->ShowBannerAds(BannerAnchor::LowerCenter);
+  ads->ShowBannerAds(BannerAnchor::UpperCenter);
+  ASSERT_TRUE(ads->bannerViewTop);
+  EXPECT_EQ(display().stats().bannerLoads, 2);
+  for (int frame = 0; frame < 300; ++frame) {  // 5 s: both loads complete at about 00:00:01 on the 7th
+    Step();
+    ASSERT_FALSE(ads->bannerViewDown->visible()) << "frame " << frame;
+    ASSERT_FALSE(ads->bannerViewTop->visible()) << "frame " << frame;
+  }
+  EXPECT_TRUE(ads->bannerViewDown->loaded());
+  EXPECT_TRUE(ads->bannerViewTop->loaded());
+  EXPECT_TRUE(Logged(LogLevel::Info, "HandleAdLoaded Down event received"));
+  EXPECT_TRUE(Logged(LogLevel::Info, "HandleAdLoaded Top event received"));
+
+  SetClock({2020, 8, 15, 9, 0, 0});  // after the dates, the loaded views show when asked for
+  ads->ShowBannerAds(BannerAnchor::LowerCenter);
+  ads->ShowBannerAds(BannerAnchor::UpperCenter);
+  EXPECT_TRUE(ads->bannerViewDown->visible());
+  EXPECT_TRUE(ads->bannerViewTop->visible());
+}
+
 TEST_F(AdsTest, ANewBannerRequestReplacesTheOldView) {
   MobileAdsManager* ads = StartGateway();
   const std::shared_ptr<DisplayBanner> old = ads->bannerViewDown;
@@ -468,6 +497,41 @@ TEST_F(AdsTest, EveryFailureSchedulesOneRetry) {
   EXPECT_EQ(display().stats().interstitialLoads, 4);  // at 0, 60, 120 and 180 s
 }
 
+// A retry due on 14 August 2020 is put off by 60 s at a time; the first one due on the 15th goes out.
+TEST_F(AdsTest, ARetryOnABlockedDateWaitsAnotherMinuteUntilTheDatesArePast) {
+  display().settings().interstitial.outcome = AdLoadOutcome::Fails;
+  SetClock({2020, 8, 6, 12, 0, 0});
+  MobileAdsManager* ads = StartGateway();
+  ASSERT_EQ(display().stats().interstitialLoads, 1);  // failed: a retry is due in 60 s
+  display().settings().interstitial.outcome = AdLoadOutcome::Loads;
+  SetClock({2020, 8, 14, 23, 58, 30});  // the device's clock moved on while the game ran
+
+  Advance(60.5f);  // due at 23:59:30 on the 14th: put off
+  EXPECT_EQ(display().stats().interstitialLoads, 1);
+  EXPECT_FALSE(ads->IsInterstitialReady());
+  Advance(59.0f);  // 00:00:29.5 on the 15th: not yet due
+  EXPECT_EQ(display().stats().interstitialLoads, 1);
+  Advance(1.0f);  // due at 00:00:30
+  EXPECT_EQ(display().stats().interstitialLoads, 2);
+  EXPECT_EQ(LogCount("RequestInterstitial"), 2);
+  EXPECT_TRUE(ads->IsInterstitialReady());
+  Advance(180.0f);  // loaded: no further retry
+  EXPECT_EQ(display().stats().interstitialLoads, 2);
+}
+
+TEST_F(AdsTest, RetriesStayPutOffThroughTheBlockedDatesAndResumeAfter) {
+  display().settings().interstitial.outcome = AdLoadOutcome::Fails;
+  SetClock({2020, 8, 6, 23, 59, 30});
+  StartGateway();  // fails on the 6th
+  Advance(7.0f * 60.0f, 0.5f);  // into the 7th: every retry put off
+  EXPECT_EQ(display().stats().interstitialLoads, 1);
+  SetClock({2020, 8, 14, 23, 59, 50});
+  Advance(60.0f, 0.5f);
+  EXPECT_EQ(display().stats().interstitialLoads, 2) << "the first retry on the 15th goes out";
+  Advance(61.0f, 0.5f);
+  EXPECT_EQ(display().stats().interstitialLoads, 3) << "and a new failure is retried as before";
+}
+
 // ---- Video ----
 
 TEST_F(AdsTest, TheGatewayInitialisesVideoAdsAndListensToThem) {
@@ -558,6 +622,21 @@ TEST_F(AdsTest, ACopyMadeInTheSameSceneGoesWithItsWholeObject) {
   EXPECT_FALSE(childHandle.alive());
   EXPECT_EQ(MobileAdsManager::Instance->get(), first);
   EXPECT_TRUE(first->gameObject()->persistent());
+}
+
+// A gateway whose object is already going does not count: a new one made in the same scene stays.
+TEST_F(AdsTest, AGatewayMadeWhileTheOldOneIsMarkedForDestructionSurvives) {
+  MobileAdsManager* first = StartGateway();
+  Object::Destroy(first->gameObject());
+  GameObject* secondObject = Instantiate(Prefab("MobileAdsManager"));
+  const Handle<GameObject> second(secondObject);
+  Step();
+  ASSERT_TRUE(second.alive());
+  MobileAdsManager* kept = secondObject->GetComponent<MobileAdsManager>();
+  EXPECT_EQ(MobileAdsManager::Instance->get(), kept);
+  EXPECT_EQ(FindObjectsOfType<MobileAdsManager>(), std::vector<MobileAdsManager*>{kept});
+  EXPECT_TRUE(secondObject->persistent());
+  EXPECT_EQ(video().listenerCount(), 1u);
 }
 
 }  // namespace
