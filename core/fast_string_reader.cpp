@@ -11,7 +11,8 @@ FastStringReader::FastStringReader(std::optional<std::string> s) {
     throw ArgumentOutOfRangeException("s", "The text is too long for a reader.");
   }
   source = std::move(s);
-  nextChar = 0;
+  // The text is UTF-8: a byte-order mark at its start is not part of it.
+  nextChar = source->starts_with(kByteOrderMark) ? static_cast<int>(kByteOrderMark.size()) : 0;
   sourceLength = static_cast<int>(source->size());
 }
 

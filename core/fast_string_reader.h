@@ -5,9 +5,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// A text reader over one string, made for cutting the game tables into lines.
+// A text reader over one string of UTF-8, made for cutting the game tables and settings into lines.
+// A byte-order mark at the start of the string is skipped.
 class FastStringReader : public TextReader {
  public:
   // No string at all is an ArgumentNullException naming "s".
@@ -31,4 +33,5 @@ class FastStringReader : public TextReader {
   int nextChar = 0;
   int sourceLength = 0;
   static constexpr std::array<char, 2> cr_lf{'\n', '\r'};
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 };

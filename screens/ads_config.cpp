@@ -1,8 +1,10 @@
 #include "screens/ads_config.h"
 
+#include "core/fast_string_reader.h"
 #include "engine/debug/log.h"
 #include "engine/resources/resources.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -38,12 +40,9 @@ AdsConfig AdsConfig::Load() {
 AdsConfig AdsConfig::Parse(std::string_view text) {
   AdsConfig config;
   int lineNumber = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = Trim(text.substr(start, end - start));
-    start = end + 1;
+  FastStringReader reader{std::string(text)};
+  while (const std::optional<std::string> read = reader.ReadLine()) {
+    const std::string_view line = Trim(*read);
     ++lineNumber;
     if (line.empty() || line.front() == '#' || line.front() == ';') continue;
     const std::size_t eq = line.find('=');

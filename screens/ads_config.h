@@ -4,7 +4,8 @@
 #include <string_view>
 
 // The advertising and analytics settings of the build, read from the resource "config/ads.ini"
-// (content/resources/config/ads.ini): `key=value` lines, `#` or `;` comments, blank lines.
+// (content/resources/config/ads.ini): UTF-8 `key=value` lines, `#` or `;` comments, blank lines; a
+// byte-order mark at the start is skipped.
 // The values are identifiers: nothing here or in its users ever logs them.
 struct AdsConfig {
   static constexpr const char* kResource = "config/ads.ini";

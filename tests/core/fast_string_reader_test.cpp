@@ -35,6 +35,12 @@ TEST(FastStringReaderTest, ReadLineCutsAtEveryKindOfBreak) {
       {"only a break", "\n", {""}},
       {"empty text has no line", "", {}},
       {"bytes above 0x7F are text", "\xC3\xA9t\xC3\xA9\nx", {"\xC3\xA9t\xC3\xA9", "x"}},
+      {"a byte-order mark at the start is skipped", "\xEF\xBB\xBF" "a\nb", {"a", "b"}},
+      {"a mark alone is empty text", "\xEF\xBB\xBF", {}},
+      {"a mark and a break", "\xEF\xBB\xBF\n", {""}},
+      {"only the first mark is skipped", "\xEF\xBB\xBF\xEF\xBB\xBF" "a", {"\xEF\xBB\xBF" "a"}},
+      {"a mark after the start is text", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+      {"part of a mark is text", "\xEF\xBB" "a", {"\xEF\xBB" "a"}},
   };
   for (const LineCase& c : cases) EXPECT_EQ(Lines(c.text), c.lines) << c.what;
 }
@@ -49,6 +55,16 @@ TEST(FastStringReaderTest, PeekReadAndReadToEndShareOnePosition) {
   EXPECT_EQ(reader.Read(), -1);
   EXPECT_EQ(reader.ReadToEnd(), "");
   EXPECT_EQ(reader.ReadLine(), std::nullopt);
+}
+
+TEST(FastStringReaderTest, EveryReadStartsAfterAByteOrderMark) {
+  const std::string text = "\xEF\xBB\xBF" "ab";
+  EXPECT_EQ(FastStringReader(text).Peek(), 'a');
+  EXPECT_EQ(FastStringReader(text).Read(), 'a');
+  EXPECT_EQ(FastStringReader(text).ReadToEnd(), "ab");
+  std::vector<char> buffer(3, '.');
+  EXPECT_EQ(FastStringReader(text).Read(&buffer, 0, 3), 2);
+  EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "ab.");
 }
 
 TEST(FastStringReaderTest, ReadIntoABufferCopiesWhatIsLeft) {

@@ -4,7 +4,10 @@
 #include "engine/resources/resources.h"
 #include "tests/core/content_root_guard.h"
 #include "tests/support/headless_test.h"
+#include "tests/support/temp_dir.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,7 @@ TEST_F(GamedataValueTest, ReadTxtCutsLinesAndCells) {
       {"consecutive commas give empty cells", "a,,b", {{"a", "", "b"}}},
       {"edge commas give empty cells", ",a,", {{"", "a", ""}}},
       {"no trimming and no quoting", " price,\"x\"", {{" price", "\"x\""}}},
+      {"a byte-order mark at the start is skipped", "\xEF\xBB\xBF" "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
   };
   for (const RowCase& c : cases) EXPECT_EQ(Read(c.text), c.rows) << c.what;
 }
@@ -46,6 +50,25 @@ TEST_F(GamedataValueTest, AMissingTableLogsExactlyOneInformationLine) {
   NoContentFiles noFiles;
   EXPECT_FALSE(GamedataValue::readTxt("table_nowhere").has_value());
   EXPECT_EQ(LogLines(), std::vector<std::string>{"info [Levels] level data is null!"});
+}
+
+// A table file saved with a byte-order mark reads as the same file without one.
+TEST_F(GamedataValueTest, ATableFileWithAByteOrderMarkReadsItsHeaderAsWritten) {
+  TempDir root;
+  std::filesystem::create_directories(root.path() / "resources");
+  WriteBytes(root.path() / "resources" / "table_food.txt",
+             "\xEF\xBB\xBF" "name,price\n0_0,5\n0_1,6\n0_2,7\n0_3,8\n0_4,9\n0_5,10\n0_6,11\n0_7,12\n");
+  Resources::SetContentRoot(root.path());
+  const std::optional<Table> table = GamedataValue::readTxt("table_food");
+  const std::vector<std::vector<std::string>> names = GameSaveManager::GetFoodName();
+  const std::vector<std::vector<int>> prices = GameSaveManager::GetFoodPrice();
+  Resources::SetContentRoot({});
+  ASSERT_TRUE(table.has_value());
+  EXPECT_EQ(table->front(), (std::vector<std::string>{"name", "price"}));
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].front(), "0_0");
+  ASSERT_EQ(prices.size(), 1u);
+  EXPECT_EQ(prices[0], (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 // ---- Column choice ----

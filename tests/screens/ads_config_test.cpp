@@ -3,6 +3,7 @@
 #include "engine/debug/log.h"
 #include "engine/resources/resources.h"
 #include "tests/support/headless_test.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 #include <string>
@@ -57,10 +58,44 @@ TEST_F(AdsConfigTest, ALaterLineWinsAndTheOthersAreKept) {
   EXPECT_EQ(c.videoGameId, "g");
 }
 
+TEST_F(AdsConfigTest, AByteOrderMarkAtTheStartIsNotPartOfTheFirstKey) {
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"a mark before the first key", "\xEF\xBB\xBF" "banner_unit_id=b-1\nvideo_game_id=g-2\n"},
+      {"a mark before a comment", "\xEF\xBB\xBF" "# units\r\nbanner_unit_id=b-1\r\nvideo_game_id=g-2\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Debug::ClearEntries();
+    const AdsConfig config = AdsConfig::Parse(c.text);
+    EXPECT_EQ(config.bannerUnitId, "b-1");
+    EXPECT_EQ(config.videoGameId, "g-2");
+    EXPECT_TRUE(Debug::Entries().empty());
+  }
+  // Only at the start: a mark further on belongs to its line.
+  AdsConfig::Parse("video_game_id=g\n\xEF\xBB\xBF" "banner_unit_id=b\n");
+  EXPECT_TRUE(Logged(LogLevel::Warning, "Ads config: unknown key \"\xEF\xBB\xBF" "banner_unit_id\" on line 2"));
+}
+
+TEST_F(AdsConfigTest, ASettingsFileSavedWithAByteOrderMarkKeepsItsFirstKey) {
+  TempDir root;
+  std::filesystem::create_directories(root.path() / "resources" / "config");
+  WriteBytes(root.path() / "resources" / "config" / "ads.ini",
+             "\xEF\xBB\xBF" "banner_unit_id=b-1\r\ninterstitial_unit_id=i-2\r\nvideo_game_id=g-3\r\n");
+  Resources::SetContentRoot(root.path());
+  const AdsConfig c = AdsConfig::Load();
+  Resources::SetContentRoot({});
+  EXPECT_EQ(c.bannerUnitId, "b-1");
+  EXPECT_EQ(c.interstitialUnitId, "i-2");
+  EXPECT_EQ(c.videoGameId, "g-3");
+  EXPECT_TRUE(Debug::Entries().empty());
+}
+
 TEST_F(AdsConfigTest, AMissingFileLogsAnErrorAndGivesNothing) {
-  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "cathome-ads-config-test";
-  std::filesystem::create_directories(empty);
-  Resources::SetContentRoot(empty);
+  TempDir empty;
+  Resources::SetContentRoot(empty.path());
   const AdsConfig c = AdsConfig::Load();
   Resources::SetContentRoot({});
   EXPECT_TRUE(Logged(LogLevel::Error, "Ads config: config/ads.ini is missing; no ads are requested"));
