@@ -1,34 +1,22 @@
 #include "engine/core/world.h"
 #include "tests/support/headless_test.h"
+#include "tests/support/tracer.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> g_log;
-
-class Tracer : public Behaviour {
- public:
-  explicit Tracer(std::string id_) : id(std::move(id_)) {}
-  std::string id;
-  void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
-  void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
-};
-
-GameObject* Make(const std::string& id, GameObject* parent = nullptr) {
-  GameObject* go = GameObject::Create(id);
-  if (parent) go->transform()->SetParent(parent->transform());
-  go->AddComponent<Tracer>(id);
-  return go;
-}
-
 class DestroyTest : public HeadlessTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    g_log.clear();
+  // An object with a Tracer of the same name, under `parent` if given.
+  GameObject* Make(const std::string& id, GameObject* parent = nullptr) {
+    GameObject* go = GameObject::Create(id);
+    if (parent) go->transform()->SetParent(parent->transform());
+    go->AddComponent<Tracer>(id, log);
+    return go;
   }
+  std::vector<std::string> log;
 };
 
 TEST_F(DestroyTest, AnObjectIsFoundUntilTheFlushAndAbsentAfter) {
@@ -51,22 +39,26 @@ TEST_F(DestroyTest, ChildrenGoBeforeTheirParent) {
   GameObject* a = Make("a", root);
   Make("a1", a);
   Make("b", root);
+  Step();
+  log.clear();
   Object::Destroy(root);
   Step();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"a1.OnDisable", "a1.OnDestroy", "a.OnDisable", "a.OnDestroy",
+  EXPECT_EQ(log, (std::vector<std::string>{"a1.OnDisable", "a1.OnDestroy", "a.OnDisable", "a.OnDestroy",
                                              "b.OnDisable", "b.OnDestroy", "root.OnDisable", "root.OnDestroy"}));
 }
 
 TEST_F(DestroyTest, DestroyingTwiceOrSomethingGoneIsHarmless) {
   GameObject* go = Make("x");
   Handle<GameObject> h(go);
+  Step();
+  log.clear();
   Object::Destroy(go);
   Object::Destroy(go);
   Step();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"x.OnDisable", "x.OnDestroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"x.OnDisable", "x.OnDestroy"}));
   Object::Destroy(h.get());  // null now
   Step();
-  EXPECT_EQ(g_log.size(), 2u);
+  EXPECT_EQ(log.size(), 2u);
 }
 
 TEST_F(DestroyTest, DelayedDestroyWaitsForScaledTime) {
@@ -84,17 +76,19 @@ TEST_F(DestroyTest, DelayedDestroyWaitsForScaledTime) {
 
 TEST_F(DestroyTest, ImmediateDestroyAndComponentDestroy) {
   GameObject* go = Make("now");
-  auto* second = go->AddComponent<Tracer>("second");
+  auto* second = go->AddComponent<Tracer>("second", log);
   Handle<Tracer> hs(second);
+  Step();
+  log.clear();
   Object::Destroy(second);
   Step();
   EXPECT_FALSE(hs);
   EXPECT_NE(go->GetComponent<Tracer>(), nullptr);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"second.OnDisable", "second.OnDestroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"second.OnDisable", "second.OnDestroy"}));
   Handle<GameObject> h(go);
   Object::DestroyImmediate(go);
   EXPECT_FALSE(h);
-  EXPECT_EQ(g_log.back(), "now.OnDestroy");
+  EXPECT_EQ(log.back(), "now.OnDestroy");
 }
 
 // Destroys itself and a sibling from Update while the walk is on.

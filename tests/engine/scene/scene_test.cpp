@@ -1,37 +1,26 @@
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/support/headless_test.h"
+#include "tests/support/tracer.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> g_log;
-
-class Tracer : public Behaviour {
- public:
-  explicit Tracer(std::string id_) : id(std::move(id_)) {}
-  std::string id;
-  void Awake() override { g_log.push_back(id + ".Awake"); }
-  void Start() override { g_log.push_back(id + ".Start"); }
-  void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
-};
-
-void Populate(const std::string& scene) {
-  GameObject::Create(scene + "-object")->AddComponent<Tracer>(scene);
-}
-
 class SceneTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    g_log.clear();
-    SceneManager::Register("TestSceneA", [] { Populate("A"); });
-    SceneManager::Register("TestSceneB", [] { Populate("B"); });
+    for (const std::string id : {"A", "B", "C"}) {
+      SceneManager::Register("TestScene" + id, [this, id] { Populate(id); });
+    }
     ASSERT_TRUE(world().LoadSceneNow("TestSceneA"));
-    g_log.clear();
+    log.clear();
   }
+  // Each scene holds one object "ID-object" with a Tracer "ID".
+  void Populate(const std::string& id) { GameObject::Create(id + "-object")->AddComponent<Tracer>(id, log); }
+  std::vector<std::string> log;
 };
 
 class Loader : public Behaviour {
@@ -60,20 +49,20 @@ TEST_F(SceneTest, ALoadTakesEffectAfterTheFrameThatAskedAndTheLastRequestWins) {
 
 TEST_F(SceneTest, OldSceneGoesBeforeTheNewWakesAndKeptObjectsSurvive) {
   GameObject* kept = GameObject::Create("kept");
-  kept->AddComponent<Tracer>("kept");
+  kept->AddComponent<Tracer>("kept", log);
   GameObject* child = GameObject::Create("kept-child");
   child->transform()->SetParent(kept->transform());
   Object::DontDestroyOnLoad(kept);
   Handle<Tracer> keptTracer(kept->GetComponent<Tracer>());
   Step();
-  g_log.clear();
+  log.clear();
   SceneManager::LoadScene("TestSceneB");
   Step();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"A.OnDestroy", "B.Awake"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy", "B.Awake", "B.OnEnable"}));
   EXPECT_TRUE(keptTracer);
   EXPECT_NE(GameObject::Find("kept/kept-child"), nullptr);
   Step();
-  EXPECT_EQ(g_log.back(), "B.Start");
+  EXPECT_EQ(log.back(), "B.Start");
 }
 
 TEST_F(SceneTest, AnUnknownOrEmptyNameLogsAndChangesNothing) {
@@ -116,10 +105,10 @@ TEST_F(SceneTest, ARoutineCanAwaitAnAsyncLoad) {
   GameObject* keeper = GameObject::Create("keeper");
   Object::DontDestroyOnLoad(keeper);
   auto* b = keeper->AddComponent<Loader>();
-  std::vector<std::string> log;
-  b->StartCoroutine(AwaitLoad(SceneManager::LoadSceneAsync("TestSceneB"), log));
+  std::vector<std::string> loaded;
+  b->StartCoroutine(AwaitLoad(SceneManager::LoadSceneAsync("TestSceneB"), loaded));
   Step(5);
-  EXPECT_EQ(log, (std::vector<std::string>{"loaded f4 TestSceneB"}));
+  EXPECT_EQ(loaded, (std::vector<std::string>{"loaded f4 TestSceneB"}));
 }
 
 }  // namespace
