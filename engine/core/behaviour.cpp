@@ -40,10 +40,12 @@ void Behaviour::StopCoroutine(std::string_view methodName) {
 void Behaviour::StopAllCoroutines() { gameObject()->world().routines().StopAll(this); }
 
 void Behaviour::Invoke(std::string_view methodName, float delay) {
+  scheduledInvoke_ = true;
   gameObject()->world().AddInvoke(this, std::string(methodName), delay, -1.0f);
 }
 
 void Behaviour::InvokeRepeating(std::string_view methodName, float delay, float repeatRate) {
+  scheduledInvoke_ = true;
   gameObject()->world().AddInvoke(this, std::string(methodName), delay, repeatRate < 0.0f ? 0.0f : repeatRate);
 }
 

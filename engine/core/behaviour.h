@@ -60,8 +60,16 @@ class Behaviour : public Component {
  private:
   friend class GameObject;
   friend class World;
+  friend class RoutineScheduler;
+  static constexpr std::uint32_t kNoIndex = ~std::uint32_t{0};
   const MethodTable* methods_ = nullptr;
   std::uint64_t sequence_ = 0;  // registration order
+  // Where the world's lists hold this behaviour, so that removing it costs no search.
+  std::uint32_t registryIndex_ = kNoIndex;
+  std::uint32_t startIndex_ = kNoIndex;
+  std::uint32_t listIndex_[4] = {kNoIndex, kNoIndex, kNoIndex, kNoIndex};
+  RoutineState* firstRoutine_ = nullptr;  // the routines it owns, kept by the scheduler
+  RoutineState* lastRoutine_ = nullptr;
   int executionOrder_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -71,6 +79,7 @@ class Behaviour : public Component {
   bool hasLateUpdate_ = false;
   bool hasFixedUpdate_ = false;
   bool hasOnGUI_ = false;
+  bool scheduledInvoke_ = false;  // ever: only then has a teardown delayed calls to cancel
 };
 
 // Whether T overrides a per-frame callback: a class that declares its own has a member pointer of its own type.

@@ -29,6 +29,7 @@ class Component : public Object {
   friend class World;
   GameObject* gameObject_ = nullptr;
   bool markedForDestroy_ = false;
+  bool tearingDown_ = false;  // its OnDisable/OnDestroy are running or have run
 };
 
 // The lookups above are defined with GameObject (through behaviour.h); every user of a component gets them.

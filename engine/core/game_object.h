@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -119,8 +120,12 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool markedForDestroy_ = false;
+  bool tearingDown_ = false;  // its teardown has begun; destroying it again does nothing
+  bool freeWhenUnpinned_ = false;
+  int pinned_ = 0;            // components of it in their own teardown: the object outlives them
   bool persistent_ = false;  // on root objects kept across scene loads
   std::uint64_t sequence_ = 0;
+  std::list<std::unique_ptr<GameObject>>::iterator place_;  // in the world's object list
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

@@ -19,9 +19,7 @@ World::~World() {
   g_current = this;
   // Everything goes as at a scene switch, persistent objects included, root by root in creation order.
   for (int guard = 0; !objects_.empty() && guard < 100000; ++guard) {
-    GameObject* root = objects_.front()->transform()->root()->gameObject();
-    root->markedForDestroy_ = true;
-    DestroyTree(root);
+    DestroyTree(objects_.front()->transform()->root()->gameObject());
   }
   objects_.clear();
   systems_.clear();
@@ -43,13 +41,16 @@ bool World::HasCurrent() { return g_current != nullptr; }
 GameObject* World::CreateGameObject(std::string name) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))));
   GameObject* go = objects_.back().get();
+  go->place_ = std::prev(objects_.end());
   go->sequence_ = nextSequence_++;
   return go;
 }
 
 void World::Register(Behaviour* b) {
   b->sequence_ = nextSequence_++;
+  b->registryIndex_ = static_cast<std::uint32_t>(behaviours_.size());
   behaviours_.push_back(b);
+  b->startIndex_ = static_cast<std::uint32_t>(pendingStart_.size());
   pendingStart_.push_back(b);
   listsDirty_ = true;
   if (building_ > 0) buildPending_.emplace_back(b);
@@ -109,19 +110,13 @@ void World::Destroy(Object* object, float delay) {
   destroyPending_ = true;
 }
 
+// Something whose teardown has begun is left to it: destroying it again, even from its own OnDestroy, does nothing.
 void World::DestroyImmediate(Object* object) {
   if (!object) return;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
-    go->markedForDestroy_ = true;
     DestroyTree(go);
-  } else if (auto* b = dynamic_cast<Behaviour*>(object)) {
-    b->markedForDestroy_ = true;
-    RefreshEffective(b);
-    if (b->awoken_) b->OnDestroy();
-    FreeComponent(b);
   } else if (auto* c = dynamic_cast<Component*>(object)) {
-    c->markedForDestroy_ = true;
-    FreeComponent(c);
+    if (!c->tearingDown_ && !c->gameObject()->tearingDown_) DestroyComponent(c);
   }
 }
 
@@ -135,41 +130,79 @@ void World::DontDestroyOnLoad(Object* object) {
 }
 
 // Children first: each object's components get OnDisable and OnDestroy after those of its children.
+// A child attached during the teardown goes with the object.
 void World::DestroyTree(GameObject* go) {
-  Handle<GameObject> keep(go);
-  const std::vector<Transform*> children = go->transform()->children();
-  for (Transform* child : children) {
-    if (child->gameObject()) {
-      child->gameObject()->markedForDestroy_ = true;
-      DestroyTree(child->gameObject());
-    }
-  }
-  if (!keep) return;
+  if (go->tearingDown_) return;
+  go->tearingDown_ = true;
+  go->markedForDestroy_ = true;
+  DestroyChildren(go);
+  // Components added by an OnDestroy join this walk; one already in its own teardown is left to it.
   for (std::size_t i = 0; i < go->components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
-      routines_.StopAll(b);
-      CancelInvokes(b);
-      const bool wasEffective = b->effective_;
-      b->effective_ = false;
-      if (wasEffective) b->OnDisable();
-      if (b->awoken_) b->OnDestroy();
+    Component* c = go->components_[i].get();
+    if (c->tearingDown_) continue;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) TearDown(b);
+    else c->tearingDown_ = true;
+  }
+  DestroyChildren(go);
+  if (go->pinned_ > 0) go->freeWhenUnpinned_ = true;
+  else FreeObject(go);
+}
+
+void World::DestroyChildren(GameObject* go) {
+  std::vector<Handle<GameObject>> going;
+  for (;;) {
+    going.clear();
+    for (Transform* child : go->transform()->children()) {
+      if (!child->gameObject()->tearingDown_) going.emplace_back(child->gameObject());
+    }
+    if (going.empty()) return;
+    for (const Handle<GameObject>& h : going) {
+      GameObject* child = h.get();
+      if (child && child->transform()->parent() == go->transform()) DestroyTree(child);
     }
   }
-  FreeObject(go);
+}
+
+void World::TearDown(Behaviour* b) {
+  b->tearingDown_ = true;
+  b->markedForDestroy_ = true;
+  routines_.StopAll(b);
+  if (b->scheduledInvoke_) CancelInvokes(b);
+  if (b->effective_) {
+    b->effective_ = false;
+    b->OnDisable();
+  }
+  if (b->awoken_) b->OnDestroy();
+}
+
+// One component alone. Its object stays until its callbacks are over, even if destroyed from them.
+void World::DestroyComponent(Component* c) {
+  GameObject* go = c->gameObject();
+  c->tearingDown_ = true;
+  c->markedForDestroy_ = true;
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    ++go->pinned_;
+    TearDown(b);
+    --go->pinned_;
+  }
+  FreeComponent(c);
+  if (go->pinned_ == 0 && go->freeWhenUnpinned_) FreeObject(go);
 }
 
 void World::Forget(Component* c) {
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     routines_.StopAll(b);
-    CancelInvokes(b);
-    auto erase = [b](std::vector<Behaviour*>& v) { v.erase(std::remove(v.begin(), v.end(), b), v.end()); };
-    erase(behaviours_);
-    // The start list may be mid-walk: blank the entry, RunStarts drops it.
-    std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
-    // A walk in progress holds these lists: blank the entry instead of moving the others.
-    for (auto* list : {&updateList_, &lateUpdateList_, &fixedUpdateList_, &guiList_}) {
-      std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
-    }
+    if (b->scheduledInvoke_) CancelInvokes(b);
+    // Blank the entries: a walk in progress may hold these lists; the next rebuild drops the blanks.
+    auto blank = [b](std::vector<Behaviour*>& list, std::uint32_t i) {
+      if (i < list.size() && list[i] == b) list[i] = nullptr;
+    };
+    blank(behaviours_, b->registryIndex_);
+    blank(pendingStart_, b->startIndex_);
+    blank(updateList_, b->listIndex_[0]);
+    blank(lateUpdateList_, b->listIndex_[1]);
+    blank(fixedUpdateList_, b->listIndex_[2]);
+    blank(guiList_, b->listIndex_[3]);
     listsDirty_ = true;
   }
 }
@@ -184,12 +217,10 @@ void World::FreeObject(GameObject* go) {
   for (auto& s : systems_) s->ObjectDestroyed(go);
   for (auto& c : go->components_) Forget(c.get());
   if (Transform* parent = go->transform()->parent()) parent->RemoveChild(go->transform());
+  // Only children still in their own teardown are left; they finish it as roots.
   for (Transform* child : go->transform()->children()) child->parent_ = nullptr;
-  auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
-  if (it != objects_.end()) {
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    objects_.erase(it);
-  }
+  std::unique_ptr<GameObject> owned = std::move(*go->place_);
+  objects_.erase(go->place_);
 }
 
 void World::FlushDestroyed() {
@@ -204,6 +235,10 @@ void World::FlushDestroyed() {
     delayedDestroys_.erase(it, delayedDestroys_.end());
     for (const auto& d : due) Destroy(Object::Resolve(d.target), 0.0f);
   }
+  FlushDestroyQueue();
+}
+
+void World::FlushDestroyQueue() {
   // OnDestroy may destroy more; those go in the same flush.
   for (int round = 0; destroyPending_ && round < 64; ++round) {
     destroyPending_ = false;
@@ -215,19 +250,12 @@ void World::FlushDestroyed() {
       if (auto* go = dynamic_cast<GameObject*>(o)) {
         // An object whose ancestor also goes is handled with that ancestor's tree.
         bool ancestorGoes = false;
-        for (Transform* p = go->transform()->parent(); p; p = p->parent()) {
-          if (p->gameObject()->markedForDestroy_) ancestorGoes = true;
+        for (Transform* p = go->transform()->parent(); p && !ancestorGoes; p = p->parent()) {
+          ancestorGoes = p->gameObject()->markedForDestroy_;
         }
         if (!ancestorGoes) DestroyTree(go);
-      } else if (auto* b = dynamic_cast<Behaviour*>(o)) {
-        if (b->gameObject()->markedForDestroy_) continue;
-        routines_.StopAll(b);
-        CancelInvokes(b);
-        RefreshEffective(b);
-        if (b->awoken_) b->OnDestroy();
-        FreeComponent(b);
       } else if (auto* c = dynamic_cast<Component*>(o)) {
-        if (!c->gameObject()->markedForDestroy_) FreeComponent(c);
+        if (!c->tearingDown_ && !c->gameObject()->markedForDestroy_) DestroyComponent(c);
       }
     }
   }
@@ -237,18 +265,26 @@ void World::FlushDestroyed() {
 
 void World::RebuildLists() {
   listsDirty_ = false;
-  auto build = [this](std::vector<Behaviour*>& list, bool Behaviour::*flag) {
+  std::size_t kept = 0;
+  for (Behaviour* b : behaviours_) {
+    if (!b) continue;
+    b->registryIndex_ = static_cast<std::uint32_t>(kept);
+    behaviours_[kept++] = b;
+  }
+  behaviours_.resize(kept);
+  auto build = [this](std::vector<Behaviour*>& list, bool Behaviour::*flag, int which) {
     list.clear();
     for (Behaviour* b : behaviours_) {
       if (b->*flag) list.push_back(b);
     }
     std::stable_sort(list.begin(), list.end(),
                      [](const Behaviour* a, const Behaviour* b) { return a->executionOrder_ < b->executionOrder_; });
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[which] = static_cast<std::uint32_t>(i);
   };
-  build(updateList_, &Behaviour::hasUpdate_);
-  build(lateUpdateList_, &Behaviour::hasLateUpdate_);
-  build(fixedUpdateList_, &Behaviour::hasFixedUpdate_);
-  build(guiList_, &Behaviour::hasOnGUI_);
+  build(updateList_, &Behaviour::hasUpdate_, 0);
+  build(lateUpdateList_, &Behaviour::hasLateUpdate_, 1);
+  build(fixedUpdateList_, &Behaviour::hasFixedUpdate_, 2);
+  build(guiList_, &Behaviour::hasOnGUI_, 3);
 }
 
 void World::Walk(std::vector<Behaviour*>& list, void (Behaviour::*callback)()) {
@@ -273,8 +309,13 @@ void World::RunStarts() {
     }
   }
   // Keep those that did not start yet, and those added while starting, in registration order.
-  auto it = std::remove_if(pendingStart_.begin(), pendingStart_.end(), [](Behaviour* b) { return !b || b->started_; });
-  pendingStart_.erase(it, pendingStart_.end());
+  std::size_t kept = 0;
+  for (Behaviour* b : pendingStart_) {
+    if (!b || b->started_) continue;
+    b->startIndex_ = static_cast<std::uint32_t>(kept);
+    pendingStart_[kept++] = b;
+  }
+  pendingStart_.resize(kept);
 }
 
 void World::RunFixedSteps() {
@@ -366,8 +407,11 @@ void World::Step(float dt) {
   FlushDestroyed();                                                 // 12
   // 13: a pending load, or an async load that may now activate.
   if (scenePending_) {
+    // A request made during the switch (from an OnDestroy, say) is the next frame's.
     scenePending_ = false;
-    SwitchScene(pendingScene_);
+    std::string name;
+    name.swap(pendingScene_);
+    SwitchScene(std::move(name));
   } else if (asyncLoad_) {
     std::shared_ptr<AsyncOperation> op = asyncLoad_;
     if (op->Advance()) {
@@ -381,32 +425,43 @@ void World::Step(float dt) {
 
 // ---- Scenes ----
 
-void World::SwitchScene(const std::string& name) {
-  const SceneManager::Builder* builder = SceneManager::FindBuilder(name);
-  if (!builder) {
+void World::SwitchScene(std::string name) {
+  const SceneManager::Builder* found = SceneManager::FindBuilder(name);
+  if (!found) {
     Debug::LogError("Scene '" + name + "' is not in the build");
     return;
   }
-  // The old scene goes first: every object that is not kept across loads.
-  for (auto& go : objects_) {
-    if (!go->transform()->parent() && !go->persistent_) go->markedForDestroy_ = true;
+  const SceneManager::Builder builder = *found;  // the registry may change from an OnDestroy
+  // The old scene goes first, with whatever its OnDestroy makes or destroys.
+  while (DestroyOldScene()) {
   }
-  for (std::size_t i = 0; i < objects_.size();) {
-    GameObject* go = objects_[i].get();
-    if (go->markedForDestroy_ && !go->transform()->parent()) {
-      DestroyTree(go);
-      i = 0;  // the vector changed under us
-      continue;
-    }
-    ++i;
-  }
-  destroyQueue_.clear();
-  destroyPending_ = false;
   activeScene_ = name;
   BeginBuild();
-  (*builder)();
+  builder();
   EndBuild();
   if (onSceneLoaded) onSceneLoaded(name);
+}
+
+// One pass: every root not kept across loads, in creation order, then what their teardown destroyed.
+// False once a pass found nothing to do.
+bool World::DestroyOldScene() {
+  std::vector<Handle<GameObject>> roots;
+  for (const auto& go : objects_) {
+    if (!go->transform()->parent() && !go->persistent_ && !go->tearingDown_) {
+      go->markedForDestroy_ = true;
+      roots.emplace_back(go.get());
+    }
+  }
+  for (const Handle<GameObject>& h : roots) {
+    GameObject* go = h.get();
+    if (!go) continue;
+    if (!go->transform()->parent()) DestroyTree(go);
+    else if (!go->tearingDown_) go->markedForDestroy_ = false;  // moved under another root: it shares that one's fate
+  }
+  if (!roots.empty()) return true;
+  if (!destroyPending_) return false;
+  FlushDestroyQueue();
+  return true;
 }
 
 bool World::LoadSceneNow(std::string_view name) {

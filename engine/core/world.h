@@ -6,6 +6,7 @@
 #include "engine/time/time.h"
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +54,7 @@ class World {
   void DestroyImmediate(Object* object);
   void DontDestroyOnLoad(Object* object);
   // Live objects in creation order (destroyed-but-not-yet-flushed ones included).
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::list<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   // While building, new components are not woken; the outermost EndBuild wakes them in creation order.
   void BeginBuild() { ++building_; }
@@ -132,17 +133,22 @@ class World {
   void Walk(std::vector<Behaviour*>& list, void (Behaviour::*callback)());
   void RebuildLists();
   void FlushDestroyed();
+  void FlushDestroyQueue();
   void DestroyTree(GameObject* go);
+  void DestroyChildren(GameObject* go);
+  void DestroyComponent(Component* c);
+  void TearDown(Behaviour* b);
   void FreeObject(GameObject* go);
   void FreeComponent(Component* c);
   void Forget(Component* c);
-  void SwitchScene(const std::string& name);
+  bool DestroyOldScene();
+  void SwitchScene(std::string name);
 
   TimeState time_;
   RoutineScheduler routines_{time_};
   InputState input_;
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::list<std::unique_ptr<GameObject>> objects_;  // a list: an object leaves it in constant time
   std::vector<Behaviour*> behaviours_;   // registration order
   std::vector<Behaviour*> pendingStart_;
   std::vector<Handle<Behaviour>> buildPending_;

@@ -1,5 +1,6 @@
 #include "engine/time/routine_scheduler.h"
 
+#include "engine/core/behaviour.h"
 #include "engine/debug/log.h"
 #include "engine/scene/scene_manager.h"
 
@@ -122,6 +123,14 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine, std::string
   s->waiterId = 0;
   h.promise().state = s;
   order_.push_back(s);
+  s->ownerPrev = nullptr;
+  s->ownerNext = nullptr;
+  if (owner) {
+    s->ownerPrev = owner->lastRoutine_;
+    if (owner->lastRoutine_) owner->lastRoutine_->ownerNext = s;
+    else owner->firstRoutine_ = s;
+    owner->lastRoutine_ = s;
+  }
   Coroutine c(s, s->id);
   Resume(s);
   return c;
@@ -148,11 +157,17 @@ void RoutineScheduler::Finish(RoutineState* s) {
   s->handle = nullptr;
   s->dead = true;
   s->id = 0;
+  if (Behaviour* owner = s->owner) {
+    (s->ownerPrev ? s->ownerPrev->ownerNext : owner->firstRoutine_) = s->ownerNext;
+    (s->ownerNext ? s->ownerNext->ownerPrev : owner->lastRoutine_) = s->ownerPrev;
+    s->ownerPrev = s->ownerNext = nullptr;
+  }
   s->owner = nullptr;
   s->waiter = nullptr;
   s->name.clear();
   needsCompact_ = true;
-  if (walking_ == 0) Compact();
+  ++ended_;
+  if (walking_ == 0) CompactIfSparse();
   if (waiter && waiter->id == waiterId && !waiter->dead && waiter->wait().kind == RoutineWait::Kind::Other) {
     waiter->wait().kind = RoutineWait::Kind::None;
     Resume(waiter);
@@ -173,34 +188,44 @@ void RoutineScheduler::Stop(const Coroutine& c) {
   if (c.running() && c.state_->scheduler == this) Kill(c.state_);
 }
 
-void RoutineScheduler::StopNamed(const Behaviour* owner, std::string_view name) {
+// Walks the owner's own routines, so stopping them costs nothing for the routines of others.
+template <class Pred>
+void RoutineScheduler::StopOwned(const Behaviour* owner, Pred pred) {
+  if (!owner || !owner->firstRoutine_) return;
+  // Ending one may run code that ends others: take the list first and check each by id.
+  std::vector<std::pair<RoutineState*, std::uint64_t>> owned;
+  for (RoutineState* s = owner->firstRoutine_; s; s = s->ownerNext) owned.emplace_back(s, s->id);
   ++walking_;
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    RoutineState* s = order_[i];
-    if (s->id != 0 && !s->dead && s->owner == owner && s->name == name) Kill(s);
+  for (const auto& [s, id] : owned) {
+    if (s->id == id && !s->dead && pred(*s)) Kill(s);
   }
   --walking_;
-  if (walking_ == 0 && needsCompact_) Compact();
+  if (walking_ == 0) CompactIfSparse();
+}
+
+void RoutineScheduler::StopNamed(const Behaviour* owner, std::string_view name) {
+  StopOwned(owner, [name](const RoutineState& s) { return s.name == name; });
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-  ++walking_;
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    RoutineState* s = order_[i];
-    if (s->id != 0 && !s->dead && s->owner == owner) Kill(s);
-  }
-  --walking_;
-  if (walking_ == 0 && needsCompact_) Compact();
+  StopOwned(owner, [](const RoutineState&) { return true; });
 }
 
 void RoutineScheduler::Compact() {
   needsCompact_ = false;
+  ended_ = 0;
   auto it = std::remove_if(order_.begin(), order_.end(), [&](RoutineState* s) {
     if (s->id != 0) return false;
     free_.push_back(s);
     return true;
   });
   order_.erase(it, order_.end());
+}
+
+// Outside the frame's passes (which compact anyway), only once ended routines make up half the list, so
+// ending many routines at once costs no pass over all of them each.
+void RoutineScheduler::CompactIfSparse() {
+  if (needsCompact_ && ended_ * 2 >= order_.size()) Compact();
 }
 
 bool RoutineScheduler::IsDue(const RoutineState& s) const {

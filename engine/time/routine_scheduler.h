@@ -18,6 +18,8 @@ struct RoutineState {
   bool dead = false;
   RoutineState* waiter = nullptr;  // the routine that waits for this one to end
   std::uint64_t waiterId = 0;
+  RoutineState* ownerPrev = nullptr;  // the owner's routines, in start order
+  RoutineState* ownerNext = nullptr;
   RoutineWait& wait() const { return handle.promise().wait; }
 };
 
@@ -51,6 +53,8 @@ class RoutineScheduler {
   void Kill(RoutineState* s);
   void Finish(RoutineState* s);
   void Compact();
+  void CompactIfSparse();
+  template <class Pred> void StopOwned(const Behaviour* owner, Pred pred);
   template <class Pred> void ResumeMatching(Pred pred);
 
   const TimeState& time_;
@@ -60,5 +64,6 @@ class RoutineScheduler {
   std::uint64_t nextId_ = 1;
   std::uint64_t serial_ = 0;
   bool needsCompact_ = false;
+  std::size_t ended_ = 0;  // ended routines still in order_
   int walking_ = 0;
 };

@@ -91,6 +91,113 @@ TEST_F(DestroyTest, ImmediateDestroyAndComponentDestroy) {
   EXPECT_EQ(log.back(), "now.OnDestroy");
 }
 
+// A tree root{a, b}; one Tracer acts from inside its own OnDestroy while the tree goes.
+struct TeardownCase {
+  const char* name;
+  bool immediate;        // the tree goes by DestroyImmediate(root), else by Destroy(root) and the flush
+  const char* actor;     // whose OnDestroy acts
+  void (*act)(GameObject* root, GameObject* a, GameObject* b, std::vector<std::string>& log);
+  std::vector<std::string> expected;
+};
+
+const std::vector<std::string> kTreeGoes = {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy",
+                                            "root.OnDisable", "root.OnDestroy"};
+
+TEST_F(DestroyTest, DestroyingWhatIsAlreadyGoingDoesNothingAlsoFromItsOwnTeardown) {
+  const TeardownCase cases[] = {
+      {"a child destroys its going parent at once", false, "a",
+       [](GameObject* root, GameObject*, GameObject*, auto&) { Object::DestroyImmediate(root); }, kTreeGoes},
+      {"the same inside DestroyImmediate of the parent", true, "a",
+       [](GameObject* root, GameObject*, GameObject*, auto&) { Object::DestroyImmediate(root); }, kTreeGoes},
+      {"an object destroys itself at once", false, "a",
+       [](GameObject*, GameObject* a, GameObject*, auto&) { Object::DestroyImmediate(a); }, kTreeGoes},
+      {"a behaviour destroys itself at once", true, "a",
+       [](GameObject*, GameObject* a, GameObject*, auto&) { Object::DestroyImmediate(a->GetComponent<Tracer>()); },
+       kTreeGoes},
+      {"a going object destroys itself again later", false, "root",
+       [](GameObject* root, GameObject*, GameObject*, auto&) { Object::Destroy(root); }, kTreeGoes},
+      {"a child destroys a sibling that has not gone yet", false, "a",
+       [](GameObject*, GameObject*, GameObject* b, auto&) { Object::DestroyImmediate(b); }, kTreeGoes},
+      {"the parent destroys a component of its own", true, "root",
+       [](GameObject* root, GameObject*, GameObject*, auto& log) {
+         Object::DestroyImmediate(root->AddComponent<Tracer>("extra", log));
+       },
+       {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "root.OnDisable", "root.OnDestroy",
+        "extra.Awake", "extra.OnEnable", "extra.OnDisable", "extra.OnDestroy"}},
+      {"a child attached during the parent's OnDestroy goes with it", false, "root",
+       [](GameObject* root, GameObject*, GameObject*, auto& log) {
+         GameObject* late = GameObject::Create("late");
+         late->AddComponent<Tracer>("late", log);
+         late->transform()->SetParent(root->transform());
+       },
+       {"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "root.OnDisable", "root.OnDestroy",
+        "late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy"}},
+  };
+  for (const TeardownCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    GameObject* root = Make("root");
+    GameObject* a = Make("a", root);
+    GameObject* b = Make("b", root);
+    GameObject* actor = c.actor == std::string("a") ? a : root;
+    actor->GetComponent<Tracer>()->onDestroy = [&, root, a, b] { c.act(root, a, b, log); };
+    Step();
+    log.clear();
+    if (c.immediate) Object::DestroyImmediate(root);
+    else Object::Destroy(root);
+    Step(2);
+    EXPECT_EQ(log, c.expected);
+    EXPECT_TRUE(world().objects().empty()) << "the whole tree is gone, nothing detached survives";
+  }
+}
+
+// Destroy(component) on "x" (under "root", beside "sibling"; "x" also holds a Tracer "y"), whose OnDestroy acts.
+TEST_F(DestroyTest, AComponentThatActsFromItsOwnOnDestroyIsNeverFreedUnderItself) {
+  struct Case {
+    const char* name;
+    void (*act)(Tracer* self);
+    std::vector<std::string> expected;
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {
+      {"destroys itself at once", [](Tracer* self) { Object::DestroyImmediate(self); },
+       {"x.OnDisable", "x.OnDestroy"}, {"root", "x", "sibling"}},
+      {"destroys itself again", [](Tracer* self) { Object::Destroy(self); }, {"x.OnDisable", "x.OnDestroy"},
+       {"root", "x", "sibling"}},
+      {"destroys its object at once", [](Tracer* self) { Object::DestroyImmediate(self->gameObject()); },
+       {"x.OnDisable", "x.OnDestroy", "y.OnDisable", "y.OnDestroy"}, {"root", "sibling"}},
+      {"destroys its object's parent at once",
+       [](Tracer* self) { Object::DestroyImmediate(self->transform()->parent()->gameObject()); },
+       {"x.OnDisable", "x.OnDestroy", "y.OnDisable", "y.OnDestroy", "sibling.OnDisable", "sibling.OnDestroy",
+        "root.OnDisable", "root.OnDestroy"},
+       {}},
+      {"schedules a delayed call on itself", [](Tracer* self) { self->Invoke("Missing", 0.0f); },
+       {"x.OnDisable", "x.OnDestroy"}, {"root", "x", "sibling"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* root = Make("root");
+    GameObject* x = Make("x", root);
+    x->AddComponent<Tracer>("y", log);
+    Make("sibling", root);
+    Tracer* self = x->GetComponent<Tracer>();
+    Handle<Tracer> h(self);
+    self->onDestroy = [&c, self] { c.act(self); };
+    Step();
+    log.clear();
+    Object::Destroy(self);
+    Step(2);
+    EXPECT_EQ(log, c.expected);
+    EXPECT_FALSE(h);
+    std::vector<std::string> left;
+    for (const auto& go : world().objects()) left.push_back(go->name());
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(LogLines(), std::vector<std::string>{}) << "a delayed call of a destroyed behaviour never runs";
+    while (!world().objects().empty()) Object::DestroyImmediate(world().objects().front().get());
+    log.clear();
+  }
+}
+
 // Destroys itself and a sibling from Update while the walk is on.
 class Destroyer : public Behaviour {
  public:

@@ -65,6 +65,61 @@ TEST_F(SceneTest, OldSceneGoesBeforeTheNewWakesAndKeptObjectsSurvive) {
   EXPECT_EQ(log.back(), "B.Start");
 }
 
+TEST_F(SceneTest, ASceneRequestedFromAnOldSceneOnDestroyIsTheNextFramesRequest) {
+  for (const bool async : {false, true}) {
+    SCOPED_TRACE(async ? "async switch" : "switch");
+    ASSERT_TRUE(world().LoadSceneNow("TestSceneA"));
+    GameObject::Find("A-object")->GetComponent<Tracer>()->onDestroy = [] { SceneManager::LoadScene("TestSceneC"); };
+    std::vector<std::string> loaded;
+    world().onSceneLoaded = [&](const std::string& name) {
+      loaded.push_back(name + " as " + SceneManager::GetActiveScene().name);
+    };
+    if (async) {
+      SceneManager::LoadSceneAsync("TestSceneB");
+      Step(2);
+    } else {
+      SceneManager::LoadScene("TestSceneB");
+    }
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "TestSceneB") << "the switch in progress keeps its own name";
+    EXPECT_NE(GameObject::Find("B-object"), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"TestSceneB as TestSceneB"}));
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "TestSceneC");
+    EXPECT_EQ(GameObject::Find("B-object"), nullptr);
+    EXPECT_NE(GameObject::Find("C-object"), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"TestSceneB as TestSceneB", "TestSceneC as TestSceneC"}));
+    world().onSceneLoaded = nullptr;
+  }
+}
+
+TEST_F(SceneTest, WhatAnOldSceneOnDestroyMakesOrDestroysGoesWithTheOldScene) {
+  GameObject* keeper = GameObject::Create("keeper");
+  keeper->AddComponent<Tracer>("keeper", log);
+  Object::DontDestroyOnLoad(keeper);
+  Handle<GameObject> keptHandle(keeper);
+  GameObject* old = GameObject::Find("A-object");
+  old->GetComponent<Tracer>()->onDestroy = [this, old, keeper] {
+    GameObject::Create("straggler")->AddComponent<Tracer>("straggler", log);
+    GameObject* late = GameObject::Create("late");
+    late->AddComponent<Tracer>("late", log);
+    late->transform()->SetParent(old->transform());
+    Object::Destroy(keeper);
+  };
+  Step();
+  log.clear();
+  SceneManager::LoadScene("TestSceneB");
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy", "straggler.Awake", "straggler.OnEnable",
+                                           "late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy",
+                                           "straggler.OnDisable", "straggler.OnDestroy", "keeper.OnDisable",
+                                           "keeper.OnDestroy", "B.Awake", "B.OnEnable"}));
+  EXPECT_FALSE(keptHandle) << "a kept object destroyed by the old scene goes in the same teardown";
+  std::vector<std::string> left;
+  for (const auto& go : world().objects()) left.push_back(go->name());
+  EXPECT_EQ(left, (std::vector<std::string>{"B-object"}));
+}
+
 TEST_F(SceneTest, AnUnknownOrEmptyNameLogsAndChangesNothing) {
   for (const char* name : {"Nowhere", ""}) {
     SceneManager::LoadScene(name);
