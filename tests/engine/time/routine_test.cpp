@@ -111,6 +111,69 @@ TEST_F(RoutineTest, EndOfFrameResumesAfterTheGuiPasses) {
   EXPECT_EQ(log, (std::vector<std::string>{"gui", "gui", "endOfFrame"}));
 }
 
+// Begins one wait from Update or FixedUpdate of frame 2 and records the frame of the resume.
+class WaitFromCallback : public Behaviour {
+ public:
+  bool fromFixed = false;
+  std::function<Routine(WaitFromCallback&)> make;
+  std::vector<std::int64_t> resumes;
+  void FixedUpdate() override {
+    if (fromFixed) Begin();
+  }
+  void Update() override {
+    if (!fromFixed) Begin();
+  }
+  void Begin() {
+    if (Time::frameCount() != 2 || begun) return;
+    begun = true;
+    StartCoroutine(make(*this));
+  }
+
+ private:
+  bool begun = false;
+};
+
+template <class Wait> Routine WaitOnce(WaitFromCallback& w, Wait wait) {
+  co_await wait;
+  w.resumes.push_back(Time::frameCount());
+}
+
+Routine EndOfFrameTwice(WaitFromCallback& w) {
+  co_await WaitForEndOfFrame{};
+  w.resumes.push_back(Time::frameCount());
+  co_await WaitForEndOfFrame{};
+  w.resumes.push_back(Time::frameCount());
+}
+
+TEST_F(RoutineTest, OnlyEndOfFrameAndFixedStepWaitsCanResumeInTheFrameTheyBegan) {
+  struct Case {
+    const char* name;
+    bool fromFixed;
+    std::function<Routine(WaitFromCallback&)> make;
+    std::vector<std::int64_t> expected;
+  };
+  const Case cases[] = {
+      {"next frame", false, [](WaitFromCallback& w) { return WaitOnce(w, WaitForNextFrame{}); }, {3}},
+      {"zero seconds", false, [](WaitFromCallback& w) { return WaitOnce(w, WaitForSeconds{0.0f}); }, {3}},
+      {"a predicate that already holds", false,
+       [](WaitFromCallback& w) { return WaitOnce(w, WaitUntil{[] { return true; }}); }, {3}},
+      {"end of frame, then again from the end of frame", false, EndOfFrameTwice, {2, 3}},
+      {"fixed step from Update", false, [](WaitFromCallback& w) { return WaitOnce(w, WaitForFixedUpdate{}); }, {3}},
+      {"fixed step from FixedUpdate", true, [](WaitFromCallback& w) { return WaitOnce(w, WaitForFixedUpdate{}); },
+       {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    auto* w = GameObject::Create("w")->AddComponent<WaitFromCallback>();
+    w->fromFixed = c.fromFixed;
+    w->make = c.make;
+    Step(4, 0.02f);  // one fixed step a frame
+    EXPECT_EQ(w->resumes, c.expected);
+  }
+}
+
 Routine Forever(Runner& r) {
   for (;;) {
     co_await nullptr;
