@@ -98,13 +98,17 @@ TEST_F(SceneTest, WhatAnOldSceneOnDestroyMakesOrDestroysGoesWithTheOldScene) {
   keeper->AddComponent<Tracer>("keeper", log);
   Object::DontDestroyOnLoad(keeper);
   Handle<GameObject> keptHandle(keeper);
+  GameObject* holder = GameObject::Create("holder");
+  Object::DontDestroyOnLoad(holder);
+  Handle<Tracer> heldTracer(holder->AddComponent<Tracer>("held", log));
   GameObject* old = GameObject::Find("A-object");
-  old->GetComponent<Tracer>()->onDestroy = [this, old, keeper] {
+  old->GetComponent<Tracer>()->onDestroy = [this, old, keeper, holder] {
     GameObject::Create("straggler")->AddComponent<Tracer>("straggler", log);
     GameObject* late = GameObject::Create("late");
     late->AddComponent<Tracer>("late", log);
     late->transform()->SetParent(old->transform());
     Object::Destroy(keeper);
+    Object::Destroy(holder->GetComponent<Tracer>());
   };
   Step();
   log.clear();
@@ -113,11 +117,13 @@ TEST_F(SceneTest, WhatAnOldSceneOnDestroyMakesOrDestroysGoesWithTheOldScene) {
   EXPECT_EQ(log, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy", "straggler.Awake", "straggler.OnEnable",
                                            "late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy",
                                            "straggler.OnDisable", "straggler.OnDestroy", "keeper.OnDisable",
-                                           "keeper.OnDestroy", "B.Awake", "B.OnEnable"}));
+                                           "keeper.OnDestroy", "held.OnDisable", "held.OnDestroy", "B.Awake",
+                                           "B.OnEnable"}));
   EXPECT_FALSE(keptHandle) << "a kept object destroyed by the old scene goes in the same teardown";
+  EXPECT_FALSE(heldTracer) << "so does a kept object's component";
   std::vector<std::string> left;
   for (const auto& go : world().objects()) left.push_back(go->name());
-  EXPECT_EQ(left, (std::vector<std::string>{"B-object"}));
+  EXPECT_EQ(left, (std::vector<std::string>{"holder", "B-object"}));
 }
 
 TEST_F(SceneTest, AnUnknownOrEmptyNameLogsAndChangesNothing) {
