@@ -66,6 +66,15 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
   normalizedTime_ = 0.0;
   if (!controller_) return;
   Check(*controller_);
+  Restart();
+}
+
+void Animator::OnEnable() {
+  if (controller_) Enter(controller_->EntryState());
+}
+
+void Animator::Restart() {
+  parameters_.clear();
   for (const AnimatorControllerParameter& p : controller_->parameters) {
     parameters_.push_back(Parameter{p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool && p.type != Type::Trigger});
   }

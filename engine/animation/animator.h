@@ -48,6 +48,9 @@ class Animator : public Behaviour {
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex);
 
   void Awake() override;
+  // Enabling the animator, or activating its object, plays again from the entry state; the parameters
+  // keep their values. A disabled animator does not advance.
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
@@ -66,6 +69,7 @@ class Animator : public Behaviour {
   const AnimatorStateTransition* FindTransition(const AnimatorState& current) const;
   bool FireEvents(const AnimatorState& state, double from, double to, bool inclusive);
   void Enter(const AnimatorState* state);
+  void Restart();
   void Check(const AnimatorController& c) const;
   void WarnOnce(const std::string& key, const std::string& text);
 

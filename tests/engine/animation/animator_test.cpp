@@ -84,6 +84,52 @@ TEST_F(AnimatorTest, TriggerFiresOneTransitionAndIsConsumed) {
   EXPECT_EQ(State(), "Jump");
 }
 
+TEST_F(AnimatorTest, EnablingPlaysFromTheEntryStateAgain) {
+  controller->transitions = {{"Idle", "Walk", {{Mode::If, "Moving"}}}};
+  Use();
+  animator->SetBool("Moving", true);
+  Frames(1);
+  Frames(2);
+  ASSERT_EQ(State(), "Walk");
+  ASSERT_FLOAT_EQ(Normalized(), 0.25f);
+
+  // Without a transition the entry state plays on from 0.
+  controller->transitions.clear();
+  animator->SetEnabled(false);
+  animator->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_EQ(Normalized(), 0.125f);
+  controller->transitions = {{"Idle", "Walk", {{Mode::If, "Moving"}}}};
+
+  // Two ways off and on again: the animator itself, and its object.
+  const struct {
+    const char* label;
+    void (*off)(Animator&);
+    void (*on)(Animator&);
+  } ways[] = {
+      {"animator", [](Animator& a) { a.SetEnabled(false); }, [](Animator& a) { a.SetEnabled(true); }},
+      {"object", [](Animator& a) { a.gameObject()->SetActive(false); },
+       [](Animator& a) { a.gameObject()->SetActive(true); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.label);
+    animator->SetBool("Moving", true);
+    Frames(2);
+    ASSERT_EQ(State(), "Walk");
+    const float before = Normalized();
+    w.off(*animator);
+    Frames(3);
+    EXPECT_EQ(Normalized(), before);  // held while off
+    w.on(*animator);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_EQ(Normalized(), 0.0f);
+    EXPECT_TRUE(animator->GetBool("Moving"));
+    Frames(1);
+    EXPECT_EQ(State(), "Walk");  // the bool kept its value and takes the transition again
+  }
+}
+
 TEST_F(AnimatorTest, BoolIntAndFloatConditions) {
   const struct {
     const char* label;
