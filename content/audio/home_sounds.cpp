@@ -91,6 +91,8 @@ HomeSounds Synthesise() {
                                                                              NoiseBurst(0.08f, 0.35f, 11u))));
   s.sleep = Make("sleep_idle", Chirp(220.0f, 180.0f, 0.9f, 0.25f));
   s.towake = Make("wake_up", Chirp(330.0f, 660.0f, 0.5f, 0.35f));
+  s.levelUp = Make("level_up", Melody({{523.25f, 0.12f}, {659.25f, 0.12f}, {783.99f, 0.12f}, {1046.5f, 0.4f}}, 0.35f));
+  s.giftPick = Make("gift_pick", Concat(Chirp(880.0f, 1320.0f, 0.1f, 0.4f), Chirp(1320.0f, 1760.0f, 0.15f, 0.35f)));
   s.musicList.push_back(Make("track_morning", Melody({{523.25f, 0.3f}, {659.25f, 0.3f}, {783.99f, 0.3f},
                                                       {659.25f, 0.3f}, {523.25f, 0.6f}, {0.0f, 0.2f}},
                                                      0.2f)));

@@ -13,6 +13,8 @@ struct HomeSounds {
   std::shared_ptr<AudioClip> leftleg, rightleg, head, body;
   std::shared_ptr<AudioClip> eatfood;
   std::shared_ptr<AudioClip> sleep, towake;
+  std::shared_ptr<AudioClip> levelUp;   // a short fanfare
+  std::shared_ptr<AudioClip> giftPick;  // a card picked
   std::vector<std::shared_ptr<AudioClip>> musicList;
 };
 

@@ -12,5 +12,9 @@ void RegisterPrefabs() {
   RegisterPetStatusControllerPrefab();
   RegisterUIControllerPrefab();
   RegisterUILoadingPrefab();
+  RegisterUIPanelHowToPlayPrefab();
+  RegisterUIPanelLevelPrefab();
+  RegisterUIPanelLoadNamePrefab();
+  RegisterUIPanelUpgradePrefab();
   RegisterUIRootPrefab();
 }

@@ -19,6 +19,10 @@ void RegisterMobileAdsManagerPrefab();
 void RegisterPetStatusControllerPrefab();
 void RegisterUIControllerPrefab();
 void RegisterUILoadingPrefab();
+void RegisterUIPanelHowToPlayPrefab();
+void RegisterUIPanelLevelPrefab();
+void RegisterUIPanelLoadNamePrefab();
+void RegisterUIPanelUpgradePrefab();
 void RegisterUIRootPrefab();
 
 // The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and
