@@ -1,6 +1,7 @@
 #include "content/prefabs/prefabs.h"
 
 void RegisterPrefabs() {
+  RegisterAdsVedioPrefab();
   RegisterAudioManagerPrefab();
   RegisterCameraGroundPrefab();
   RegisterCameraRolePrefab();
@@ -10,6 +11,7 @@ void RegisterPrefabs() {
   RegisterLoadingSliderPrefab();
   RegisterMobileAdsManagerPrefab();
   RegisterPetStatusControllerPrefab();
+  RegisterTouchGiftPrefab();
   RegisterUIControllerPrefab();
   RegisterUILoadingPrefab();
   RegisterUIPanelHowToPlayPrefab();

@@ -8,6 +8,7 @@ class PetData;
 // Registers every prefab of the game: one a file in this folder, each under the name of its root object.
 void RegisterPrefabs();
 
+void RegisterAdsVedioPrefab();
 void RegisterAudioManagerPrefab();
 void RegisterCameraGroundPrefab();
 void RegisterCameraRolePrefab();
@@ -17,6 +18,7 @@ void RegisterGLIptControllerPrefab();
 void RegisterLoadingSliderPrefab();
 void RegisterMobileAdsManagerPrefab();
 void RegisterPetStatusControllerPrefab();
+void RegisterTouchGiftPrefab();
 void RegisterUIControllerPrefab();
 void RegisterUILoadingPrefab();
 void RegisterUIPanelHowToPlayPrefab();

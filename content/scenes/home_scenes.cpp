@@ -25,7 +25,7 @@ void BuildLoadingScene() {
 
 // A home scene: the two cameras, the household's controller and its 21 cats, the scene controller, the
 // sound, the router of taps on the props and the UI camera with the level, level-up, how-to-play and naming
-// panels.
+// panels and the gift.
 void BuildHome() {
   GameObject* ground = Instantiate(Prefab("_camera_Ground"));
   GameObject* role = Instantiate(Prefab("_camera_Role"));
@@ -45,11 +45,17 @@ void BuildHome() {
   Instantiate(Prefab("AudioManager"));
   Instantiate(Prefab("GLIptController"));
   Transform* ui = Instantiate(Prefab("UI Root"))->transform();
-  // The panels sit a unit in front of the UI camera, inside its clip range.
-  const Vector3 panels = ui->position() + Vector3(0.0f, 0.0f, 1.0f);
-  for (const char* panel : {"UIPanelLevel", "UIPanelUpgrade", "UIPanelHowToPlay", "UIPanelLoadName"}) {
+  // The full panels nearest the UI camera, so their buttons take the touches over everything behind them.
+  const Vector3 panels = ui->position() + Vector3(0.0f, 0.0f, 0.4f);
+  for (const char* panel : {"UIPanelLevel", "UIPanelUpgrade", "UIPanelHowToPlay", "UIPanelLoadName", "AdsVedio"}) {
     Instantiate(Prefab(panel), panels, Quaternion::identity(), ui);
   }
+}
+
+// The living room: a home scene with the floating gift box.
+void BuildIndoor() {
+  BuildHome();
+  Instantiate(Prefab("TouchGift"))->transform()->SetPosition(Vector3(3.0f, 1.2f, -1.0f));
 }
 
 }  // namespace
@@ -61,7 +67,6 @@ void MakePersistentManagers() {
 
 void RegisterHomeScenes() {
   SceneManager::Register("LoadingScene", BuildLoadingScene);
-  for (const char* name : {"InDoorScene", "OutDoorScene", "KitChenScene", "BedRoomScene"}) {
-    SceneManager::Register(name, BuildHome);
-  }
+  SceneManager::Register("InDoorScene", BuildIndoor);
+  for (const char* name : {"OutDoorScene", "KitChenScene", "BedRoomScene"}) SceneManager::Register(name, BuildHome);
 }
