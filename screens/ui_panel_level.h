@@ -8,6 +8,9 @@
 class UIPanelLevel : public Behaviour {
  public:
   static inline StaticValue<Handle<UIPanelLevel>> instance;
+  // The level panel is open. It never opens yet: Show does nothing.
+  static inline StaticValue<bool> is_on{false};
+  static void Show() {}
 
   void Awake() override;
 

@@ -11,6 +11,8 @@ void RegisterPrefabs() {
   RegisterMobileAdsManagerPrefab();
   RegisterPetStatusControllerPrefab();
   RegisterUIControllerPrefab();
+  RegisterUIHUDPrefab();
   RegisterUILoadingPrefab();
+  RegisterUIPanelpetStatePrefab();
   RegisterUIRootPrefab();
 }

@@ -18,7 +18,9 @@ void RegisterLoadingSliderPrefab();
 void RegisterMobileAdsManagerPrefab();
 void RegisterPetStatusControllerPrefab();
 void RegisterUIControllerPrefab();
+void RegisterUIHUDPrefab();
 void RegisterUILoadingPrefab();
+void RegisterUIPanelpetStatePrefab();
 void RegisterUIRootPrefab();
 
 // The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and

@@ -24,7 +24,7 @@ void BuildLoadingScene() {
 }
 
 // A home scene: the two cameras, the household's controller and its 21 cats, the scene controller, the
-// sound, the router of taps on the props and the UI camera.
+// sound, the router of taps on the props and the UI camera with the heads-up display and the needs panel.
 void BuildHome() {
   GameObject* ground = Instantiate(Prefab("_camera_Ground"));
   GameObject* role = Instantiate(Prefab("_camera_Role"));
@@ -43,7 +43,11 @@ void BuildHome() {
   Instantiate(Prefab("UIController"));
   Instantiate(Prefab("AudioManager"));
   Instantiate(Prefab("GLIptController"));
-  Instantiate(Prefab("UI Root"));
+  Transform* ui = Instantiate(Prefab("UI Root"))->transform();
+  // The screens sit a unit in front of the UI camera, inside its clip range.
+  const Vector3 screens = ui->position() + Vector3(0.0f, 0.0f, 1.0f);
+  Instantiate(Prefab("UIHUD"), screens, Quaternion::identity(), ui);
+  Instantiate(Prefab("UIPanelpetState"), screens, Quaternion::identity(), ui);
 }
 
 }  // namespace
