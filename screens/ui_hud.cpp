@@ -13,7 +13,6 @@
 #include "engine/widgets/ui_sprite.h"
 #include "screens/ad_chance.h"
 #include "screens/mobile_ads_manager.h"
-#include "screens/ui_controller.h"
 #include "screens/ui_panel_level.h"
 #include "screens/ui_panel_play_game.h"
 #include "screens/ui_panel_shop_button.h"
@@ -26,10 +25,6 @@ void SetActive(const Handle<GameObject>& go, bool on) {
 }
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
-void HideTopBanner() {
-  if (UIPanelTopAds* top = UIPanelTopAds::instance->get()) top->DestoryTopAds();
-}
 
 }  // namespace
 
@@ -139,13 +134,13 @@ void UIHUD::OpenOutDoorAds() {
 }
 
 void UIHUD::OpenInDoorCall() {
-  HideTopBanner();
+  UIPanelTopAds::HideBeforeSceneChange();
   if (SceneStatusController* progress = SceneStatusController::GetSingleton())
     progress->ChangeScene(SceneStatusController::EnumSceneStatus::Scene_Indoor);
 }
 
 void UIHUD::OpenOutDoorCall() {
-  HideTopBanner();
+  UIPanelTopAds::HideBeforeSceneChange();
   if (SceneStatusController* progress = SceneStatusController::GetSingleton())
     progress->ChangeScene(SceneStatusController::EnumSceneStatus::Scene_Outdoor);
 }
@@ -191,13 +186,7 @@ void UIHUD::ChangeRecording() { SetActive(IsRecording, !GameSaveManager::GetIsSo
 
 void UIHUD::OpenGameEarnPanel() {
   AudioManager::PlayButtonClick();
-  if (UIController* ui = UIController::instance->get()) ui->SaveCurrentTime();
-  const std::string scene = SceneManager::GetActiveScene().name;
-  if (scene == GamedataValue::Scene_Name_Indoor || scene == GamedataValue::Scene_Name_Outoor)
-    GamedataValue::Last_Scene_Name = scene;
-  UIPanelPlayGame::LittleGame_LastScene = scene;
-  HideTopBanner();
-  SceneManager::LoadScene("SelectLittleGameScene");
+  UIPanelPlayGame::EnterFromHome();
 }
 
 // The camera-overlay scene is not part of this build: without it the button says so and the home stays.
@@ -207,7 +196,7 @@ void UIHUD::OpenAR() {
     Debug::LogWarning("UIHUD: the camera-overlay scene '" + arSceneName + "' is not available");
     return;
   }
-  HideTopBanner();
+  UIPanelTopAds::HideBeforeSceneChange();
   SceneManager::LoadScene(arSceneName);
 }
 

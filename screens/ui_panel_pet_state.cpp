@@ -17,7 +17,6 @@
 #include "engine/widgets/ui_tween.h"
 #include "screens/ad_chance.h"
 #include "screens/mobile_ads_manager.h"
-#include "screens/ui_controller.h"
 #include "screens/ui_panel_level.h"
 #include "screens/ui_panel_play_game.h"
 #include "screens/ui_panel_shop_button.h"
@@ -280,7 +279,7 @@ void UIPanelpetState::OnInterstitialClose() {
 // A way back from a room entered straight from the start has no home scene recorded: it goes to the
 // home of the stored scene id.
 void UIPanelpetState::ChangeRoom() {
-  if (UIPanelTopAds* top = UIPanelTopAds::instance->get()) top->DestoryTopAds();
+  UIPanelTopAds::HideBeforeSceneChange();
   if (CurrentRoom.empty()) {
     SceneManager::LoadScene(GameSaveManager::getCurrentSceneId() == 2 ? GamedataValue::Scene_Name_Outoor
                                                                       : GamedataValue::Scene_Name_Indoor);
@@ -321,12 +320,7 @@ void UIPanelpetState::ShowRewardedAd() {
 
 void UIPanelpetState::OpenGameEarnPanel() {
   AudioManager::PlayButtonClick();
-  if (UIController* ui = UIController::instance->get()) ui->SaveCurrentTime();
-  const std::string scene = SceneManager::GetActiveScene().name;
-  if (IsHome(scene)) GamedataValue::Last_Scene_Name = scene;
-  if (UIPanelTopAds* top = UIPanelTopAds::instance->get()) top->DestoryTopAds();
-  UIPanelPlayGame::LittleGame_LastScene = scene;
-  SceneManager::LoadScene("SelectLittleGameScene");
+  UIPanelPlayGame::EnterFromHome();
 }
 
 void UIPanelpetState::OnVideoAdReady(const std::string&) {}

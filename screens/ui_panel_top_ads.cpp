@@ -11,3 +11,7 @@ void UIPanelTopAds::HideBanner() {
 }
 
 void UIPanelTopAds::DestoryTopAds() { HideBanner(); }
+
+void UIPanelTopAds::HideBeforeSceneChange() {
+  if (UIPanelTopAds* top = instance->get()) top->DestoryTopAds();
+}

@@ -16,4 +16,6 @@ class UIPanelTopAds : public Behaviour {
   void HideBanner();
   // Hides the banner before a scene change; nothing is destroyed.
   void DestoryTopAds();
+  // DestoryTopAds on the scene's switch, when there is one.
+  static void HideBeforeSceneChange();
 };
