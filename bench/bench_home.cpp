@@ -10,25 +10,10 @@
 
 namespace {
 
-// One headless frame of the living room with the whole household of 21 cats shown.
-void BM_InDoorSceneFrame(benchmark::State& state) {
-  ResetProcessState();
-  RegisterGameContent();
-  for (const char* cat : kCatNames) GameSaveManager::SavePetIsBuy(cat, true);
-  {
-    World world;
-    MakePersistentManagers();
-    world.LoadSceneNow("InDoorScene");
-    for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);  // past the restore and the first save
-    for (auto _ : state) world.Step(1.0f / 60.0f);
-  }
-  ResetProcessState();
-}
-BENCHMARK(BM_InDoorSceneFrame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-
-// The same frame with a cat selected: the heads-up display and the needs panel, whose four bars keep gliding
-// between 10 and 90 with their percent labels showing and fading.
-void BM_InDoorSceneFrameWithMovingBars(benchmark::State& state) {
+// The living room with the whole household of 21 cats owned and shown, past the restore and the first save;
+// `measure` runs the timed frames.
+template <class Measure>
+void InDoorScene(Measure&& measure) {
   ResetProcessState();
   RegisterGameContent();
   for (const char* cat : kCatNames) GameSaveManager::SavePetIsBuy(cat, true);
@@ -37,6 +22,23 @@ void BM_InDoorSceneFrameWithMovingBars(benchmark::State& state) {
     MakePersistentManagers();
     world.LoadSceneNow("InDoorScene");
     for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);
+    measure(world);
+  }
+  ResetProcessState();
+}
+
+// One headless frame of the living room.
+void BM_InDoorSceneFrame(benchmark::State& state) {
+  InDoorScene([&](World& world) {
+    for (auto _ : state) world.Step(1.0f / 60.0f);
+  });
+}
+BENCHMARK(BM_InDoorSceneFrame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a cat selected: the heads-up display and the needs panel, whose four bars keep gliding
+// between 10 and 90 with their percent labels showing and fading.
+void BM_InDoorSceneFrameWithMovingBars(benchmark::State& state) {
+  InDoorScene([&](World& world) {
     PetStatusController* pets = PetStatusController::s_singleton->get();
     pets->SetCurrentPetData(pets->_allpetdata[1].get());
     UIPanelpetState* panel = UIPanelpetState::instance->get();
@@ -52,8 +54,7 @@ void BM_InDoorSceneFrameWithMovingBars(benchmark::State& state) {
       }
       world.Step(1.0f / 60.0f);
     }
-  }
-  ResetProcessState();
+  });
 }
 BENCHMARK(BM_InDoorSceneFrameWithMovingBars)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
