@@ -137,6 +137,7 @@ TEST_F(UIPanelpetStateTest, LabelsFadeOutASecondAfterTheLastBarStops) {
   Step(10, kFrame);
   EXPECT_FALSE(eat->gameObject()->activeSelf());
   EXPECT_FALSE(sleep->gameObject()->activeSelf());
+  EXPECT_TRUE(sleep->GetComponent<UITweenAlpha>()->isPlaying()) << "hidden by the eat label's finished fade";
   EXPECT_FALSE(panel()->is_kitchen_alph);
   EXPECT_FALSE(panel()->is_bedroom_alph);
 }
