@@ -1,5 +1,6 @@
 #include "app/object_paths.h"
 
+#include "app/text_format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -26,22 +27,22 @@ std::optional<ParsedPath> Parse(std::string_view path, std::string* why) {
     const std::size_t open = rest.find('[');
     const std::size_t close = rest.find(']');
     if (open == std::string_view::npos || close == std::string_view::npos || close < open || open == 1)
-      return fail("'" + std::string(path) + "' does not start with @TAG[I]");
+      return fail(Quoted(path) + " does not start with @TAG[I]");
     p.tag = std::string(rest.substr(1, open - 1));
     const std::string_view index = rest.substr(open + 1, close - open - 1);
     auto [end, ec] = std::from_chars(index.data(), index.data() + index.size(), p.tagIndex);
     if (ec != std::errc() || end != index.data() + index.size() || p.tagIndex < 0)
-      return fail("'" + std::string(index) + "' is not an index of 0 or more");
+      return fail(Quoted(index) + " is not an index of 0 or more");
     rest = rest.substr(close + 1);
     if (rest.empty()) return p;
-    if (rest.front() != '/') return fail("'" + std::string(path) + "' needs a '/' after @TAG[I]");
+    if (rest.front() != '/') return fail(Quoted(path) + " needs a '/' after @TAG[I]");
     rest.remove_prefix(1);
   }
   for (;;) {
     const std::size_t slash = rest.find('/');
     const std::string_view name = rest.substr(0, slash);
-    if (name.empty()) return fail("'" + std::string(path) + "' has an empty name");
-    if (name.front() == '@') return fail("'" + std::string(path) + "' has @TAG[I] after its start");
+    if (name.empty()) return fail(Quoted(path) + " has an empty name");
+    if (name.front() == '@') return fail(Quoted(path) + " has @TAG[I] after its start");
     p.names.push_back(name);
     if (slash == std::string_view::npos) break;
     rest = rest.substr(slash + 1);

@@ -33,13 +33,15 @@ std::string ClassName(const Component& c) {
 
 void AddTree(const GameObject& go, int depth, std::vector<std::string>& out) {
   std::string line(static_cast<std::size_t>(depth) * 2, ' ');
-  line += go.name() + (go.activeInHierarchy() ? " active" : " inactive");
-  std::string components;
+  line += go.name();
+  line += go.activeInHierarchy() ? " active" : " inactive";
+  char separator = ' ';
   for (const auto& c : go.components()) {
     if (dynamic_cast<const Transform*>(c.get())) continue;
-    components += (components.empty() ? "" : ",") + ClassName(*c);
+    line += separator;
+    line += ClassName(*c);
+    separator = ',';
   }
-  if (!components.empty()) line += " " + components;
   out.push_back(std::move(line));
   for (const Transform* child : go.transform()->children()) {
     if (!child->gameObject()->markedForDestroy()) AddTree(*child->gameObject(), depth + 1, out);
