@@ -27,9 +27,12 @@ const char* StateName(PetState::EnumStatus s) {
 std::string GameStatusLine() {
   std::string selected = "none";
   std::string state = "None";
+  std::string needs = "none";
   if (PetStatusController* pets = PetStatusController::s_singleton->get()) {
     if (PetData* cat = pets->GetCurrentPetData()) {
       selected = cat->PetName;
+      needs = ShortestFloat(cat->pet_data_default) + "," + ShortestFloat(cat->pet_data_eat) + "," +
+              ShortestFloat(cat->pet_data_sleep) + "," + ShortestFloat(cat->pet_data_happy);
       if (PetState* s = cat->GetComponent<PetState>()) state = StateName(s->_CurrentStatus);
     }
   }
@@ -41,7 +44,7 @@ std::string GameStatusLine() {
     exp = data->GetCurrentExp();
   }
   return "status scene=" + SceneManager::GetActiveScene().name + " selected=" + selected + " state=" + state +
-         " coins=" + std::to_string(coins) + " level=" + std::to_string(level) + " exp=" + ShortestFloat(exp);
+         " coins=" + std::to_string(coins) + " level=" + std::to_string(level) + " exp=" + ShortestFloat(exp) + " needs=" + needs;
 }
 
 void CreatePersistentManagers() { MakePersistentManagers(); }

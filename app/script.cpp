@@ -1,6 +1,7 @@
 #include "app/script.h"
 
 #include "app/checked_read.h"
+#include "app/object_paths.h"
 #include "app/text_format.h"
 #include "engine/input/input.h"
 
@@ -118,10 +119,33 @@ Error ReadTouch(const Line& line, ScriptCommand& c) {
   return Coordinates(line, c, 2, 2);
 }
 
+// A name with a "/" or a leading "@" is an object path, which must be well formed.
+Error CheckPath(const std::string& name) {
+  if (IsObjectPath(name)) return CheckObjectPath(name);
+  return std::nullopt;
+}
+
 Error ReadName(const Line& line, ScriptCommand& c) {
   c.text = RestAfter(line.text, 1);
   if (c.text.empty()) return Cmd(line) + " takes a name";
   return std::nullopt;
+}
+
+Error ReadObjectName(const Line& line, ScriptCommand& c) {
+  if (auto e = ReadName(line, c)) return e;
+  return CheckPath(c.text);
+}
+
+Error ReadPath(const Line& line, ScriptCommand& c) {
+  c.text = RestAfter(line.text, 1);
+  if (c.text.empty()) return Cmd(line) + " takes a path";
+  return CheckObjectPath(c.text);
+}
+
+Error ReadOptionalPath(const Line& line, ScriptCommand& c) {
+  c.text = RestAfter(line.text, 1);
+  if (c.text.empty()) return std::nullopt;
+  return CheckObjectPath(c.text);
 }
 
 Error ReadKey(const Line& line, ScriptCommand& c) {
@@ -178,7 +202,7 @@ Error ReadExpectActive(const Line& line, ScriptCommand& c) {
   c.text = RestAfter(line.text, 1);
   c.text = c.text.substr(0, c.text.size() - c.args.back().size());
   while (!c.text.empty() && Space(c.text.back())) c.text.pop_back();
-  return std::nullopt;
+  return CheckPath(c.text);
 }
 
 Error ReadExpectPref(const Line& line, ScriptCommand& c) {
@@ -207,24 +231,40 @@ const CommandSpec kCommands[] = {
      "several touch lines in a row go into the same frame",
      ReadTouch},
     {"tap-object", Kind::TapObject, "NAME", "tap at the screen point of the active object NAME as the main camera sees it",
-     ReadName},
+     ReadObjectName},
     {"click", Kind::Click, "NAME",
      "press and release the active button whose object or label is NAME, at its\n"
      "centre (widget-kit buttons; canvas and immediate-mode buttons take effect\n"
      "with those kits)",
-     ReadName},
+     ReadObjectName},
     {"key", Kind::Key, "NAME down|up|press",
      "a key (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, a letter);\n"
      "down and up take effect in the next frame; press is down, then up a frame later",
      ReadKey},
     {"clock", Kind::Clock, "+N(s|m|h|d)", "move the device clock forward without running frames", ReadClock},
     {"set-pref", Kind::SetPref, "KEY TYPE VALUE", "write a preference (TYPE: int, float or string)", ReadSetPref},
-    {"status", Kind::Status, "", "print the scene, the selected cat, its state and the player's progress", ReadNothing},
+    {"status", Kind::Status, "",
+     "print the scene, the selected cat, its state, the player's progress and the\n"
+     "selected cat's needs (needs=MOOD,EAT,SLEEP,HAPPY or needs=none)",
+     ReadNothing},
     {"expect-scene", Kind::ExpectScene, "NAME", "stop with status 3 unless the active scene is NAME", ReadName},
     {"expect-active", Kind::ExpectActive, "NAME BOOL",
      "stop with status 3 unless the object NAME exists and is (or is not) active", ReadExpectActive},
     {"expect-pref", Kind::ExpectPref, "KEY VALUE", "stop with status 3 unless the preference KEY holds VALUE",
      ReadExpectPref},
+    {"inspect", Kind::Inspect, "PATH",
+     "print \"object PATH active=BOOL self=BOOL position=X,Y,Z euler=X,Y,Z\", then what\n"
+     "the object has of anim=STATE alpha=X fill=X sprite=NAME size=WxH fov=F|ortho=S\n"
+     "scale=X,Y,Z font=N value=V and last text=TEXT; status 3 if there is no such object",
+     ReadPath},
+    {"tree", Kind::Tree, "[PATH]",
+     "print the scene's objects (or PATH's subtree), indented by depth: name,\n"
+     "active or inactive, and the components on it",
+     ReadOptionalPath},
+    {"ads", Kind::Ads, "",
+     "print \"ads count=N top=shown|hidden bottom=shown|hidden\n"
+     "interstitial=ready|loading|none video=ready|none\" (count: the ad-chance counter)",
+     ReadNothing},
     {"quit", Kind::Quit, "", "stop here", ReadNothing},
 };
 
@@ -267,7 +307,11 @@ std::optional<ScriptError> ParseScript(const std::string& text, double dt, std::
 }
 
 std::string ScriptHelp() {
-  std::string help = "Script commands (one a line; # starts a comment; pixels from the bottom left):\n";
+  std::string help =
+      "Script commands (one a line; # starts a comment; pixels from the bottom left):\n"
+      "  Wherever a command takes an object NAME it also takes a path A/B/C: the first object, in creation\n"
+      "  order, named C with an ancestor named B that has an ancestor named A (at any depth). @TAG[I] may\n"
+      "  start a path: the I-th active object tagged TAG, in creation order. A malformed path is a bad line.\n";
   constexpr std::size_t kColumn = 31;
   for (const CommandSpec& spec : kCommands) {
     std::string left = std::string("  ") + spec.name;

@@ -2,6 +2,8 @@
 
 #include "app/checked_read.h"
 #include "app/game_bridge.h"
+#include "app/object_paths.h"
+#include "app/scene_report.h"
 #include "app/text_format.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -28,6 +30,13 @@ UIButton* FindButton(World& world, const std::string& name) {
     }
   }
   return nullptr;
+}
+
+// The active, enabled button on the object at `path`.
+UIButton* ButtonAt(World& world, const std::string& path) {
+  GameObject* go = FindObjectByPath(world, path, true);
+  UIButton* b = go ? go->GetComponent<UIButton>() : nullptr;
+  return b && b->isActiveAndEnabled() ? b : nullptr;
 }
 
 // The camera of the UI camera whose tree holds the widget, else the first UI camera.
@@ -76,6 +85,9 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::ExpectActive: return ExpectActive(c);
     case K::ExpectPref: return ExpectPref(c);
     case K::Quit: quitScript_ = true; return std::nullopt;
+    case K::Inspect: return Inspect(c);
+    case K::Tree: return Tree(c);
+    case K::Ads: out_ << AdsLine() << "\n"; return std::nullopt;
   }
   return std::nullopt;
 }
@@ -95,7 +107,9 @@ Session::Result Session::Touch(const ScriptCommand& c) {
 }
 
 Session::Result Session::TapObject(const ScriptCommand& c) {
-  GameObject* go = GameObject::Find(c.text);
+  const bool path = IsObjectPath(c.text);
+  GameObject* go = path ? FindObjectByPath(world_, c.text, true) : GameObject::Find(c.text);
+  if (!go && path) return Expectation(c, "no active object at " + Quoted(c.text));
   if (!go) return Failure(c, "no active object named " + Quoted(c.text));
   Camera* cam = Camera::main();
   if (!cam) return Failure(c, "no main camera");
@@ -108,7 +122,9 @@ Session::Result Session::TapObject(const ScriptCommand& c) {
 }
 
 Session::Result Session::Click(const ScriptCommand& c) {
-  UIButton* button = FindButton(world_, c.text);
+  const bool path = IsObjectPath(c.text);
+  UIButton* button = path ? ButtonAt(world_, c.text) : FindButton(world_, c.text);
+  if (!button && path) return Expectation(c, "no active button at " + Quoted(c.text));
   if (!button) return Failure(c, "no active button named or labelled " + Quoted(c.text));
   // Press and release at the button's centre, as a finger would, so whatever covers it gets the tap.
   const Collider* collider = button->GetComponent<Collider>();
@@ -151,10 +167,15 @@ Session::Result Session::ExpectScene(const ScriptCommand& c) {
 Session::Result Session::ExpectActive(const ScriptCommand& c) {
   const bool want = c.args.back() == "true";
   GameObject* found = nullptr;
-  for (const auto& go : world_.objects()) {
-    if (go->name() == c.text && !go->markedForDestroy()) {
-      found = go.get();
-      if (go->activeInHierarchy() == want) break;
+  if (IsObjectPath(c.text)) {
+    if (want) found = FindObjectByPath(world_, c.text, true);
+    if (!found) found = FindObjectByPath(world_, c.text, false);
+  } else {
+    for (const auto& go : world_.objects()) {
+      if (go->name() == c.text && !go->markedForDestroy()) {
+        found = go.get();
+        if (go->activeInHierarchy() == want) break;
+      }
     }
   }
   if (!found) return Expectation(c, "no object named " + Quoted(c.text));
@@ -180,6 +201,20 @@ Session::Result Session::ExpectPref(const ScriptCommand& c) {
     same = std::get<std::string>(*stored) == c.text;
   }
   if (!same) return Expectation(c, Quoted(key) + " holds " + Quoted(PrefValueText(*stored)) + ", not " + Quoted(c.text));
+  return std::nullopt;
+}
+
+Session::Result Session::Inspect(const ScriptCommand& c) {
+  GameObject* go = FindObjectByPath(world_, c.text, false);
+  if (!go) return Expectation(c, "no object at " + Quoted(c.text));
+  out_ << InspectLine(*go, c.text) << "\n";
+  return std::nullopt;
+}
+
+Session::Result Session::Tree(const ScriptCommand& c) {
+  GameObject* root = c.text.empty() ? nullptr : FindObjectByPath(world_, c.text, false);
+  if (!c.text.empty() && !root) return Expectation(c, "no object at " + Quoted(c.text));
+  for (const std::string& line : TreeLines(world_, root)) out_ << line << "\n";
   return std::nullopt;
 }
 

@@ -35,6 +35,8 @@ class Session {
   Result ExpectScene(const ScriptCommand& c);
   Result ExpectActive(const ScriptCommand& c);
   Result ExpectPref(const ScriptCommand& c);
+  Result Inspect(const ScriptCommand& c);
+  Result Tree(const ScriptCommand& c);
 
   // A command that cannot be carried out (status 1), and an expectation that failed (status 3).
   Result Failure(const ScriptCommand& c, const std::string& what);

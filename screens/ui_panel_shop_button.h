@@ -8,6 +8,9 @@
 class UIPanelShopButton : public Behaviour {
  public:
   static inline StaticValue<Handle<UIPanelShopButton>> instance;
+  // The shop menu is open. It never opens yet: Show does nothing.
+  static inline StaticValue<bool> is_on{false};
+  static void Show() {}
 
   void Awake() override;
 

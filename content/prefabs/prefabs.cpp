@@ -13,7 +13,9 @@ void RegisterPrefabs() {
   RegisterPetStatusControllerPrefab();
   RegisterTouchGiftPrefab();
   RegisterUIControllerPrefab();
+  RegisterUIHUDPrefab();
   RegisterUILoadingPrefab();
+  RegisterUIPanelpetStatePrefab();
   RegisterUIPanelHowToPlayPrefab();
   RegisterUIPanelLevelPrefab();
   RegisterUIPanelLoadNamePrefab();

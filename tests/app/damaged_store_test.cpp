@@ -48,7 +48,7 @@ TEST(DamagedStore, ValuesTheStoreCannotGiveReadAsTheDecidedOnesAndPayNothing) {
       RunCathome({"--prefs", prefs, "--clock", "2026-03-03T10:00:10", "--script", "-", "--dump-prefs", "--quiet"},
                  "wait 7\nexpect-scene InDoorScene\nstatus\n");
   ASSERT_EQ(second.status, 0) << second.out << second.err;
-  EXPECT_NE(second.out.find("status scene=InDoorScene selected=none state=None coins=200 level=1 exp=0\n"),
+  EXPECT_NE(second.out.find("status scene=InDoorScene selected=none state=None coins=200 level=1 exp=0 needs=none\n"),
             std::string::npos)
       << second.out;
   const std::map<std::string, std::string> p = DumpedPrefs(second.out);

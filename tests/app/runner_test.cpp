@@ -236,4 +236,72 @@ TEST(Runner, ExpectationsOnSceneAndObjectsAndQuit) {
   EXPECT_EQ(quit.status, 0) << "nothing after quit runs";
 }
 
+TEST(Runner, PathsReachObjectsByAncestorsAndTagsAndABadPathIsABadLine) {
+  TempFolder dir;
+  const std::vector<std::string> base = {"--prefs", dir.path("p.sqlite"), "--clock", "2026-03-03T10:00:00",
+                                         "--scene", "InDoorScene", "--script", "-", "--quiet"};
+  struct Case {
+    const char* line;
+    int status;
+    const char* said;  // on standard error for a bad line, else on standard output
+  } cases[] = {
+      {"inspect UIHUD//_indoor", 2, "-:2: 'UIHUD//_indoor' has an empty name"},
+      {"click @UICamera/x", 2, "-:2: '@UICamera/x' does not start with @TAG[I]"},
+      {"tap-object @UICamera[-1]", 2, "-:2: '-1' is not an index of 0 or more"},
+      {"expect-active A/@B[0] true", 2, "-:2: 'A/@B[0]' has @TAG[I] after its start"},
+      {"inspect", 2, "-:2: 'inspect' takes a path"},
+      {"ads now", 2, "-:2: 'ads' takes nothing"},
+      {"inspect UIHUD/NoSuchChild", 3, "expectation failed at line 2: no object at 'UIHUD/NoSuchChild'"},
+      {"click UIPanelpetState/_buttonfull", 3, "no active button at 'UIPanelpetState/_buttonfull'"},
+      {"tree @UICamera[1]", 3, "no object at '@UICamera[1]'"},
+      // Any depth between the names; inactive objects are found, and only a tag's active objects count.
+      {"inspect UIHUD/_indoor", 0, "object UIHUD/_indoor active=false self=false position="},
+      {"inspect @UICamera[0]/_buttonfull", 0, "object @UICamera[0]/_buttonfull active=false"},
+      {"expect-active UIPanelpetState/_game_obj false", 0, ""},
+      {"expect-active UIHUD/_game_obj true", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const CathomeRun r = RunCathome(base, std::string("frames 1\n") + c.line + "\n");
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_NE((c.status == 2 ? r.err : r.out).find(c.said), std::string::npos) << r.out << r.err;
+  }
+}
+
+TEST(Runner, InspectTreeAdsAndTheSelectedCatsNeeds) {
+  TempFolder dir;
+  const std::vector<std::string> args = {"--prefs", dir.path("p.sqlite"), "--clock", "2026-03-03T10:00:00",
+                                         "--scene", "InDoorScene", "--script", "-", "--quiet"};
+  ASSERT_EQ(RunCathome(args, "set-pref CatAADataEat float 12.5\n").status, 0);
+  const CathomeRun r = RunCathome(args,
+                                  "wait 1\nstatus\nads\n"
+                                  "inspect UIHUD/current_coin\ninspect UIHUD/pro_currentExp\n"
+                                  "inspect @UICamera[0]\ntree UIHUD/_game_obj\n"
+                                  "tap-object CatAA_P_Cat\nstatus\n");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("coins=200 level=1 exp=0 needs=none\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("ads count=0 top=hidden bottom=hidden interstitial=ready video=ready\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("object UIHUD/current_coin active=true self=true position="), std::string::npos);
+  EXPECT_NE(r.out.find(" euler=0,0,0 alpha=1 scale=1,1,1 font=16 text=200\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" alpha=1 fill=0 sprite=bar_fill size=130x20 scale=1,1,1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("object @UICamera[0] active=true self=true position=0,0,-1000 euler=0,0,0 ortho=1 "),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("_game_obj active\n  current_level active UILabel\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n  _indoor inactive UISprite,BoxCollider,UIButton\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("selected=CatAA state=DEFAULT coins=200 level=1 exp=0 needs=0,12.5,0,0\n"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST(Runner, HelpListsTheScreensCommands) {
+  const CathomeRun r = RunCathome({"--help"});
+  ASSERT_EQ(r.status, 0);
+  for (const char* text : {"A/B/C", "@TAG[I]", "inspect PATH", "alpha=X fill=X", "text=TEXT", "tree [PATH]",
+                           "ads  ", "interstitial=ready|loading|none", "needs=MOOD,EAT,SLEEP,HAPPY"}) {
+    EXPECT_NE(r.out.find(text), std::string::npos) << text;
+  }
+}
+
 }  // namespace

@@ -51,8 +51,8 @@ void PetSceneTest::Build() {
 
   MakePanel<UIPanelDefaultState>("UIPanelDefaultState");
   MakePanel<UIPanelHappState>("UIPanelHappState");
-  needs_ = GameObject::Create("UIPanelpetState")->AddComponent<RecordingNeedsPanel>();
-  GameObject::Create("UIHUD")->AddComponent<UIHUD>();
+  needs_ = Instantiate(Prefab("UIPanelpetState"))->GetComponent<UIPanelpetState>();
+  Instantiate(Prefab("UIHUD"));
 
   Cat& c = cat;
   c.root = Instantiate(Prefab("Cat"));

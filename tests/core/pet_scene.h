@@ -31,13 +31,6 @@ class RecordingFace : public Swap_Tex {
 // Puts a recording face in place of the face of a cat made from the "Cat" prefab, before the cat wakes.
 RecordingFace* RecordFace(GameObject* cat);
 
-// A needs panel that records its sleep button.
-class RecordingNeedsPanel : public UIPanelpetState {
- public:
-  std::vector<bool> sleepButton;
-  void ChangeSleepButtonStatus(bool asleep) override { sleepButton.push_back(asleep); }
-};
-
 // The game's cat "CatAA" (its face recording), in a scene of the game's prefabs: the status controller, the
 // follow-camera rig and its "Camera", the room camera and the audio manager, with recording state panels. The
 // scene is loaded by the home scenes' names, so the yard's trigger rule can be seen.
@@ -70,7 +63,7 @@ class PetSceneTest : public HeadlessTest {
   AudioSource* music() const { return music_; }
   GameObject* groundCamera() const { return ground_; }
   GameObject* roleCamera() const { return role_; }
-  RecordingNeedsPanel* needsPanel() const { return needs_; }
+  UIPanelpetState* needsPanel() const { return needs_; }
 
   Cat cat;
 
@@ -82,5 +75,5 @@ class PetSceneTest : public HeadlessTest {
   AudioSource* music_ = nullptr;
   GameObject* ground_ = nullptr;
   GameObject* role_ = nullptr;
-  RecordingNeedsPanel* needs_ = nullptr;
+  UIPanelpetState* needs_ = nullptr;
 };

@@ -151,12 +151,15 @@ TEST_F(PetStateTest, ASleepingCatShowsTheAsleepFaceAndFallsAsleepOnlyWhenSelecte
 
 TEST_F(PetStateTest, SleepShowsTheSleepButtonInTheCatsSleepingState) {
   Enter("BedRoomScene");
+  GameObject* asleepFace = needsPanel()->button_sleep_sprite[1].get();
   for (bool asleep : {true, false}) {
+    SCOPED_TRACE(asleep);
     cat.data->pet_is_sleep = asleep;
     cat.state->ChangePetState(S::EAT);
+    EXPECT_EQ(asleepFace->activeSelf(), !asleep) << "only SLEEP sets it";
     cat.state->ChangePetState(S::SLEEP);
+    EXPECT_EQ(asleepFace->activeSelf(), asleep);
   }
-  EXPECT_EQ(needsPanel()->sleepButton, (std::vector<bool>{true, false}));  // only SLEEP sets it
 }
 
 TEST_F(PetStateTest, TriggerOperationsNeedAnEnabledAnimationLayer) {

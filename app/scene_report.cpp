@@ -1,0 +1,98 @@
+#include "app/scene_report.h"
+
+#include "app/text_format.h"
+#include "core/gamedata_value.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_progress_bar.h"
+#include "engine/widgets/ui_sprite.h"
+#include "engine/widgets/ui_widget.h"
+#include "screens/mobile_ads_manager.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+std::string Num(float v) { return ShortestFloat(v); }
+
+std::string Vec(const Vector3& v) { return Num(v.x) + "," + Num(v.y) + "," + Num(v.z); }
+
+std::string ClassName(const Component& c) {
+  int status = 0;
+  const char* mangled = typeid(c).name();
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : mangled;
+}
+
+void AddTree(const GameObject& go, int depth, std::vector<std::string>& out) {
+  std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+  line += go.name();
+  line += go.activeInHierarchy() ? " active" : " inactive";
+  char separator = ' ';
+  for (const auto& c : go.components()) {
+    if (dynamic_cast<const Transform*>(c.get())) continue;
+    line += separator;
+    line += ClassName(*c);
+    separator = ',';
+  }
+  out.push_back(std::move(line));
+  for (const Transform* child : go.transform()->children()) {
+    if (!child->gameObject()->markedForDestroy()) AddTree(*child->gameObject(), depth + 1, out);
+  }
+}
+
+}  // namespace
+
+std::string InspectLine(const GameObject& go, const std::string& path) {
+  const Transform* t = go.transform();
+  std::string line = "object " + path + " active=" + (go.activeInHierarchy() ? "true" : "false") +
+                     " self=" + (go.activeSelf() ? "true" : "false") + " position=" + Vec(t->position()) +
+                     " euler=" + Vec(t->eulerAngles());
+  if (Animator* a = go.GetComponent<Animator>()) line += " anim=" + a->GetCurrentAnimatorStateInfo(0).name;
+  if (UIWidget* w = go.GetComponent<UIWidget>()) line += " alpha=" + Num(w->alpha());
+  if (UISprite* s = go.GetComponent<UISprite>()) {
+    line += " fill=" + Num(s->fillAmount()) + " sprite=" + s->spriteName() + " size=" + std::to_string(s->width()) +
+            "x" + std::to_string(s->height());
+  }
+  if (Camera* c = go.GetComponent<Camera>())
+    line += c->orthographic() ? " ortho=" + Num(c->orthographicSize()) : " fov=" + Num(c->fieldOfView());
+  line += " scale=" + Vec(t->localScale());
+  UILabel* label = go.GetComponent<UILabel>();
+  if (label) line += " font=" + std::to_string(label->fontSize());
+  if (UIProgressBar* bar = go.GetComponent<UIProgressBar>()) line += " value=" + Num(bar->value());
+  if (label) line += " text=" + EscapeText(label->text());
+  return line;
+}
+
+std::vector<std::string> TreeLines(const World& world, const GameObject* root) {
+  std::vector<std::string> out;
+  if (root) {
+    AddTree(*root, 0, out);
+    return out;
+  }
+  for (const auto& go : world.objects()) {
+    if (!go->markedForDestroy() && !go->transform()->parent()) AddTree(*go, 0, out);
+  }
+  return out;
+}
+
+std::string AdsLine() {
+  const MobileAdsManager* ads = MobileAdsManager::Instance->get();
+  auto banner = [](const std::shared_ptr<DisplayBanner>& b) { return b && b->visible() ? "shown" : "hidden"; };
+  std::string interstitial = "none";
+  if (ads && ads->IsInterstitialReady())
+    interstitial = "ready";
+  else if (ads && ads->IsInterstitialLoading)
+    interstitial = "loading";
+  return "ads count=" + std::to_string(GamedataValue::ads_show_count.get()) +
+         " top=" + (ads ? banner(ads->bannerViewTop) : "hidden") +
+         " bottom=" + (ads ? banner(ads->bannerViewDown) : "hidden") + " interstitial=" + interstitial +
+         " video=" + (ads && ads->IsVideoReady() ? "ready" : "none");
+}
