@@ -3,7 +3,9 @@
 #include "core/audio_manager.h"
 #include "core/game_save_manager.h"
 #include "engine/widgets/ui_tween.h"
+#include "screens/ui_hud.h"
 #include "screens/ui_panel_how_to_play.h"
+#include "screens/ui_panel_pet_state.h"
 
 #include <string>
 
@@ -68,6 +70,7 @@ void UIPanelLevel::_Show() {
   root->SetActive(true);
   if (UILabel* label = input_text.get()) label->SetText(GameSaveManager::getPLayerName());
   is_on = true;
+  if (UIPanelpetState* needs = UIPanelpetState::instance->get()) needs->CheckButtonVisible();
 }
 
 void UIPanelLevel::_Hide() {
@@ -75,6 +78,8 @@ void UIPanelLevel::_Hide() {
   if (!root) return;
   root->SetActive(false);
   is_on = false;
+  if (UIPanelpetState* needs = UIPanelpetState::instance->get()) needs->CheckButtonVisible();
+  if (UIHUD* hud = UIHUD::instance->get()) hud->CheckSceneButtonVisible();
 }
 
 void UIPanelLevel::ClosePanelLevel() {
