@@ -13,7 +13,10 @@ class StateOverlay : public Behaviour {
   static inline StaticValue<bool> is_on{false};
   Handle<GameObject> _game_obj;
 
-  void Awake() override { instance = Handle<Self>(static_cast<Self*>(this)); }
+  void Awake() override {
+    instance = Handle<Self>(static_cast<Self*>(this));
+    is_on = false;
+  }
 
   static void Show() { Set(true); }
   static void Hide() { Set(false); }

@@ -2,6 +2,10 @@
 
 #include "screens/state_overlay.h"
 
-// The overlay of the selected cat's default state (talk-back, touch reactions), without buttons: the behaviour
-// states show and hide it.
-class UIPanelDefaultState : public StateOverlay<UIPanelDefaultState> {};
+// The overlay of the selected cat's default state (talk-back, touch reactions); the behaviour states show
+// and hide it. Its close button lets the cat go.
+class UIPanelDefaultState : public StateOverlay<UIPanelDefaultState> {
+ public:
+  // No click sound.
+  void ClosePanel();
+};

@@ -1,6 +1,13 @@
 #include "screens/ui_panel_top_ads.h"
 
+#include "core/audio_manager.h"
 #include "screens/mobile_ads_manager.h"
+#include "screens/ui_panel_play_game.h"
+
+void UIPanelTopAds::Start() {
+  if (GameObject* placeholder = _ads_top.get()) placeholder->SetActive(false);
+  SmartBanner();
+}
 
 void UIPanelTopAds::ShowBanner() {
   if (MobileAdsManager* ads = MobileAdsManager::Instance->get()) ads->ShowBannerAds(BannerAnchor::UpperCenter);
@@ -14,4 +21,9 @@ void UIPanelTopAds::DestoryTopAds() { HideBanner(); }
 
 void UIPanelTopAds::HideBeforeSceneChange() {
   if (UIPanelTopAds* top = instance->get()) top->DestoryTopAds();
+}
+
+void UIPanelTopAds::OpenGameScene() {
+  AudioManager::PlayButtonClick();
+  UIPanelPlayGame::EnterFromHome();
 }

@@ -16,9 +16,12 @@ void RegisterPrefabs() {
   RegisterUIHUDPrefab();
   RegisterUILoadingPrefab();
   RegisterUIPanelpetStatePrefab();
+  RegisterUIPanelDefaultStatePrefab();
+  RegisterUIPanelHappStatePrefab();
   RegisterUIPanelHowToPlayPrefab();
   RegisterUIPanelLevelPrefab();
   RegisterUIPanelLoadNamePrefab();
+  RegisterUIPanelTopAdsPrefab();
   RegisterUIPanelUpgradePrefab();
   RegisterUIRootPrefab();
 }

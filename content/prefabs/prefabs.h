@@ -23,9 +23,12 @@ void RegisterUIControllerPrefab();
 void RegisterUIHUDPrefab();
 void RegisterUILoadingPrefab();
 void RegisterUIPanelpetStatePrefab();
+void RegisterUIPanelDefaultStatePrefab();
+void RegisterUIPanelHappStatePrefab();
 void RegisterUIPanelHowToPlayPrefab();
 void RegisterUIPanelLevelPrefab();
 void RegisterUIPanelLoadNamePrefab();
+void RegisterUIPanelTopAdsPrefab();
 void RegisterUIPanelUpgradePrefab();
 void RegisterUIRootPrefab();
 

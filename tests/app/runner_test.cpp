@@ -280,7 +280,8 @@ TEST(Runner, InspectTreeAdsAndTheSelectedCatsNeeds) {
                                   "tap-object CatAA_P_Cat\nstatus\n");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("coins=200 level=1 exp=0 needs=none\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("ads count=0 top=hidden bottom=hidden interstitial=ready video=ready\n"), std::string::npos)
+  // The home's banner switch has shown the top banner at its start.
+  EXPECT_NE(r.out.find("ads count=0 top=shown bottom=hidden interstitial=ready video=ready\n"), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("object UIHUD/current_coin active=true self=true position="), std::string::npos);
   EXPECT_NE(r.out.find(" euler=0,0,0 alpha=1 scale=1,1,1 font=16 text=200\n"), std::string::npos) << r.out;
