@@ -49,9 +49,11 @@ void BuildHome() {
   const Vector3 screens = ui->position() + Vector3(0.0f, 0.0f, 1.0f);
   Instantiate(Prefab("UIHUD"), screens, Quaternion::identity(), ui);
   Instantiate(Prefab("UIPanelpetState"), screens, Quaternion::identity(), ui);
-  for (const char* screen : {"UIPanelTopAds", "UIPanelDefaultState", "UIPanelHappState"}) {
-    Instantiate(Prefab(screen), screens, Quaternion::identity(), ui);
-  }
+  Instantiate(Prefab("UIPanelTopAds"), screens, Quaternion::identity(), ui);
+  // The state overlays in front of the screens, so their buttons take the touches over them.
+  const Vector3 overlays = ui->position() + Vector3(0.0f, 0.0f, 0.7f);
+  Instantiate(Prefab("UIPanelDefaultState"), overlays, Quaternion::identity(), ui);
+  Instantiate(Prefab("UIPanelHappState"), overlays, Quaternion::identity(), ui);
   // The full panels nearest the UI camera, so their buttons take the touches over everything behind them.
   const Vector3 panels = ui->position() + Vector3(0.0f, 0.0f, 0.4f);
   for (const char* panel : {"UIPanelLevel", "UIPanelUpgrade", "UIPanelHowToPlay", "UIPanelLoadName", "AdsVedio"}) {

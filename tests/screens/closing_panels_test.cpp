@@ -40,7 +40,7 @@ class ClosingPanelsTest : public AdsTest {
     AdsTest::SetUp();
     Resources::Register("table_level_exp", "MaxExp,Exp,reward\n0,0,0\n100,50,40\n110,55,45\n130,60,50\n150,70,65\n");
   }
-  // The switch without its placeholder or first run: only its operations are wanted here.
+  // The switch alone, without its placeholder.
   void MakeBannerSwitch() { GameObject::Create("UIPanelTopAds")->AddComponent<UIPanelTopAds>(); }
   GameObject* Make(const PanelKind& p) {
     GameObject* go = Instantiate(Prefab(p.prefab));

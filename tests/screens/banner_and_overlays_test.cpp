@@ -1,0 +1,191 @@
+#include "tests/screens/home_screens_fixture.h"
+
+#include "core/game_save_manager.h"
+#include "core/gamedata_value.h"
+#include "core/pet_data.h"
+#include "core/pet_status_controller.h"
+#include "engine/scene/scene_manager.h"
+#include "screens/mobile_ads_manager.h"
+#include "screens/ui_panel_default_state.h"
+#include "screens/ui_panel_happ_state.h"
+#include "screens/ui_panel_play_game.h"
+#include "screens/ui_panel_top_ads.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class BannerTest : public HomeScreensTest {
+ protected:
+  std::string Scene() const { return SceneManager::GetActiveScene().name; }
+  UIPanelTopAds* top() const { return UIPanelTopAds::instance->get(); }
+  static MobileAdsManager* ads() { return MobileAdsManager::Instance->get(); }
+  bool BannerOn() const { return ads()->IsUpperBanner; }
+  bool BannerVisible() const { return ads()->bannerViewTop && ads()->bannerViewTop->visible(); }
+};
+
+TEST_F(BannerTest, AtAHomeScenesStartThePlaceholderHidesAndTheBannerShows) {
+  for (const char* scene : {"InDoorScene", "OutDoorScene", "KitChenScene", "BedRoomScene"}) {
+    SCOPED_TRACE(scene);
+    Enter(scene);
+    EXPECT_FALSE(top()->_ads_top->activeSelf());
+    EXPECT_TRUE(BannerOn());
+    Step(3, kFrame);
+    EXPECT_TRUE(BannerVisible());
+  }
+}
+
+TEST_F(BannerTest, EveryWayOutOfAHomeSceneHidesTheBannerFirst) {
+  const struct {
+    const char* caller;
+    const char* scene;
+    std::function<void()> leave;
+  } cases[] = {
+      {"display: to the yard", "InDoorScene", [] { UIHUD::instance->get()->OpenOutDoorScene(); }},
+      {"display: to the living room", "OutDoorScene", [] { UIHUD::instance->get()->OpenIndoorScene(); }},
+      {"display: mini-games", "InDoorScene", [] { UIHUD::instance->get()->OpenGameEarnPanel(); }},
+      {"needs panel: to the bedroom", "InDoorScene",
+       [] {
+         GameObject* button = GameObject::Create("4");
+         UIPanelpetState::instance->get()->OpenScene(button);
+       }},
+      {"banner switch: mini-games", "BedRoomScene", [] { UIPanelTopAds::instance->get()->OpenGameScene(); }},
+      {"play overlay: reset", "OutDoorScene", [] { UIPanelHappState::instance->get()->ResetPosition(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caller);
+    Enter(c.scene);
+    Step(3, kFrame);
+    ASSERT_TRUE(BannerVisible());
+    GamedataValue::ads_show_count = 0;  // no ad chance on the way
+    c.leave();
+    EXPECT_FALSE(BannerOn());
+    EXPECT_FALSE(BannerVisible());
+    Settle();
+  }
+}
+
+TEST_F(BannerTest, TheCameraOverlayButtonLeavesTheBannerAsItIs) {
+  Enter("InDoorScene");
+  Step(3, kFrame);
+  hud()->OpenAR();
+  EXPECT_TRUE(BannerVisible());
+  ads()->HideBannerAds();
+  hud()->OpenAR();
+  EXPECT_FALSE(BannerOn());
+}
+
+TEST_F(BannerTest, TheMiniGameButtonRecordsTheWayBackOnlyFromTheLivingRoomAndTheYard) {
+  const struct {
+    const char* scene;
+    const char* lastAfter;
+  } cases[] = {{"InDoorScene", "InDoorScene"},
+               {"OutDoorScene", "OutDoorScene"},
+               {"KitChenScene", "OutDoorScene"},
+               {"BedRoomScene", "OutDoorScene"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    GamedataValue::Last_Scene_Name = std::string("OutDoorScene");
+    Enter(c.scene);
+    GamedataValue::Last_Scene_Name = std::string("OutDoorScene");
+    GameSaveManager::SaveExitTime("");
+    top()->OpenGameScene();
+    EXPECT_EQ(GamedataValue::Last_Scene_Name.get(), c.lastAfter);
+    EXPECT_EQ(UIPanelPlayGame::LittleGame_LastScene.get(), c.scene);
+    EXPECT_NE(GameSaveManager::getExitTime(), "");
+    Settle();
+    // The selection scene is not in this build: the load is refused and the home stays.
+    EXPECT_TRUE(Logged(LogLevel::Error, "Scene 'SelectLittleGameScene' is not in the build"));
+    EXPECT_EQ(Scene(), c.scene);
+  }
+}
+
+TEST_F(BannerTest, WithoutAGatewayEveryOperationDoesNothingAndTheButtonStillAsksForTheScene) {
+  Enter("InDoorScene");
+  Object::DestroyImmediate(ads()->gameObject());
+  ASSERT_EQ(MobileAdsManager::Instance->get(), nullptr);
+  top()->ShowBanner();
+  top()->SmartBanner();
+  top()->HideBanner();
+  top()->DestoryTopAds();
+  top()->OpenGameScene();
+  Settle();
+  EXPECT_TRUE(Logged(LogLevel::Error, "Scene 'SelectLittleGameScene' is not in the build"));
+}
+
+// Notes, as the default overlay appears, whether the display and the needs panel were already back.
+class OverlayProbe : public Behaviour {
+ public:
+  int shown = 0;
+  bool hudWasOn = false, needsWereOn = false;
+  void OnEnable() override {
+    ++shown;
+    hudWasOn = UIHUD::is_on;
+    needsWereOn = UIPanelpetState::is_on;
+  }
+};
+
+class OverlaysTest : public BannerTest {
+ protected:
+  PetStatusController* pets() const { return PetStatusController::GetSingleton(); }
+  PetData* Select(const char* cat) {
+    GameObject* go = GameObject::Find(cat);
+    PetData* data = go ? go->GetComponent<PetData>() : nullptr;
+    pets()->SetCurrentPetData(data);
+    return data;
+  }
+  GameObject* OverlayPart(const Component* overlay, const char* path) const {
+    return overlay->transform()->Find(std::string("_game_obj/") + path)->gameObject();
+  }
+};
+
+TEST_F(OverlaysTest, ThePlayOverlaysCloseBringsTheScreensBackBeforeTheDefaultState) {
+  Enter("InDoorScene");
+  ASSERT_NE(Select("CatAB"), nullptr);
+  pets()->ChangePetState(PetState::EnumStatus::HAPPY);
+  ASSERT_TRUE(UIPanelHappState::is_on);
+  ASSERT_FALSE(UIHUD::is_on);
+  ASSERT_FALSE(UIPanelpetState::is_on);
+  UIPanelDefaultState* overlay = UIPanelDefaultState::instance->get();
+  auto* probe = overlay->_game_obj->AddComponent<OverlayProbe>();
+  Press(OverlayPart(UIPanelHappState::instance->get(), "ClosePanel"));
+  EXPECT_FALSE(UIPanelHappState::is_on);
+  EXPECT_EQ(GamedataValue::CurrentPetSate.get(), PetState::EnumStatus::DEFAULT);
+  EXPECT_TRUE(UIPanelDefaultState::is_on);
+  EXPECT_EQ(probe->shown, 1);
+  EXPECT_TRUE(probe->hudWasOn);
+  EXPECT_TRUE(probe->needsWereOn);
+}
+
+TEST_F(OverlaysTest, TheDefaultOverlaysCloseClearsTheSelection) {
+  Enter("InDoorScene");
+  Select("CatAA");
+  ASSERT_TRUE(UIPanelDefaultState::is_on);
+  Press(OverlayPart(UIPanelDefaultState::instance->get(), "ClosePanel"));
+  EXPECT_FALSE(UIPanelDefaultState::is_on);
+  EXPECT_EQ(pets()->GetCurrentPetData(), nullptr);
+  EXPECT_FALSE(UIPanelpetState::is_on);
+  EXPECT_TRUE(UIHUD::is_on);
+}
+
+TEST_F(OverlaysTest, TheResetReloadsTheSceneWithTheCatBackInItsStoredState) {
+  Enter("OutDoorScene");
+  Select("CatAA");
+  pets()->ChangePetState(PetState::EnumStatus::HAPPY);
+  const UIPanelHappState* before = UIPanelHappState::instance->get();
+  Step(3, kFrame);
+  Press(OverlayPart(before, "ResetPosition"));
+  EXPECT_FALSE(BannerOn());
+  Settle();
+  Advance(0.6f, kFrame);  // the home's start restores the selection after half a second
+  EXPECT_EQ(Scene(), "OutDoorScene");
+  EXPECT_NE(UIPanelHappState::instance->get(), before);  // a fresh scene
+  PetData* cat = pets()->GetCurrentPetData();
+  ASSERT_NE(cat, nullptr);
+  EXPECT_EQ(cat->gameObject()->name(), "CatAA");
+  EXPECT_EQ(GamedataValue::CurrentPetSate.get(), PetState::EnumStatus::HAPPY);
+  EXPECT_TRUE(UIPanelHappState::is_on);
+}
+
+}  // namespace
