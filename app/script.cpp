@@ -211,6 +211,19 @@ Error ReadExpectPref(const Line& line, ScriptCommand& c) {
   return std::nullopt;
 }
 
+// The path in args[0]; the text is everything after the one space that ends the path, as it stands.
+Error ReadType(const Line& line, ScriptCommand& c) {
+  if (c.args.empty()) return Cmd(line) + " takes PATH TEXT";
+  if (auto e = CheckObjectPath(c.args[0])) return e;
+  std::size_t i = 0;
+  for (std::size_t w = 0; w < 2; ++w) {
+    while (i < line.text.size() && Space(line.text[i])) ++i;
+    while (i < line.text.size() && !Space(line.text[i])) ++i;
+  }
+  c.text = i < line.text.size() ? line.text.substr(i + 1) : std::string();
+  return std::nullopt;
+}
+
 // The script's commands: name, kind, what follows the name, help, and the reader of its words.
 struct CommandSpec {
   const char* name;
@@ -241,6 +254,8 @@ const CommandSpec kCommands[] = {
      "a key (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, a letter);\n"
      "down and up take effect in the next frame; press is down, then up a frame later",
      ReadKey},
+    {"type", Kind::Type, "PATH TEXT",
+     "set the active input field PATH to TEXT (the rest of the line, as it stands) and submit it", ReadType},
     {"clock", Kind::Clock, "+N(s|m|h|d)", "move the device clock forward without running frames", ReadClock},
     {"set-pref", Kind::SetPref, "KEY TYPE VALUE", "write a preference (TYPE: int, float or string)", ReadSetPref},
     {"status", Kind::Status, "",

@@ -16,6 +16,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/device_clock.h"
 #include "engine/widgets/ui_button.h"
+#include "engine/widgets/ui_input.h"
 #include "engine/widgets/ui_camera.h"
 #include "engine/widgets/ui_label.h"
 
@@ -78,6 +79,7 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::TapObject: return TapObject(c);
     case K::Click: return Click(c);
     case K::Key: return Key(c);
+    case K::Type: return Type(c);
     case K::Clock: DeviceClock::Advance(c.numbers[0]); return std::nullopt;
     case K::SetPref: return SetPref(c);
     case K::Status: out_ << GameStatusLine() << "\n"; return std::nullopt;
@@ -136,6 +138,17 @@ Session::Result Session::Click(const ScriptCommand& c) {
     button->Click();
     Step();
   }
+  return std::nullopt;
+}
+
+// The field takes the text and submits it as Return would; one frame then runs.
+Session::Result Session::Type(const ScriptCommand& c) {
+  GameObject* go = FindObjectByPath(world_, c.args[0], true);
+  UIInput* field = go ? go->GetComponent<UIInput>() : nullptr;
+  if (!field || !field->isActiveAndEnabled()) return Expectation(c, "no active input field at " + Quoted(c.args[0]));
+  field->SetValue(c.text);
+  field->Submit();
+  Step();
   return std::nullopt;
 }
 

@@ -31,6 +31,7 @@ class Session {
   Result TapObject(const ScriptCommand& c);
   Result Click(const ScriptCommand& c);
   Result Key(const ScriptCommand& c);
+  Result Type(const ScriptCommand& c);
   Result SetPref(const ScriptCommand& c);
   Result ExpectScene(const ScriptCommand& c);
   Result ExpectActive(const ScriptCommand& c);
