@@ -254,6 +254,10 @@ TEST(Runner, PathsReachObjectsByAncestorsAndTagsAndABadPathIsABadLine) {
       {"inspect UIHUD/NoSuchChild", 3, "expectation failed at line 2: no object at 'UIHUD/NoSuchChild'"},
       {"click UIPanelpetState/_buttonfull", 3, "no active button at 'UIPanelpetState/_buttonfull'"},
       {"tree @UICamera[1]", 3, "no object at '@UICamera[1]'"},
+      {"type", 2, "-:2: 'type' takes PATH TEXT"},
+      {"type UIHUD//x Tom", 2, "-:2: 'UIHUD//x' has an empty name"},
+      {"type UIHUD/current_level Tom", 3, "no active input field at 'UIHUD/current_level'"},
+      {"type UIPanelLevel/_game_obj/input_text Tom", 3, "no active input field at 'UIPanelLevel/_game_obj/input_text'"},
       // Any depth between the names; inactive objects are found, and only a tag's active objects count.
       {"inspect UIHUD/_indoor", 0, "object UIHUD/_indoor active=false self=false position="},
       {"inspect @UICamera[0]/_buttonfull", 0, "object @UICamera[0]/_buttonfull active=false"},
@@ -300,7 +304,7 @@ TEST(Runner, HelpListsTheScreensCommands) {
   const CathomeRun r = RunCathome({"--help"});
   ASSERT_EQ(r.status, 0);
   for (const char* text : {"A/B/C", "@TAG[I]", "inspect PATH", "alpha=X fill=X", "text=TEXT", "tree [PATH]",
-                           "ads  ", "interstitial=ready|loading|none", "needs=MOOD,EAT,SLEEP,HAPPY"}) {
+                           "ads  ", "type PATH TEXT", "interstitial=ready|loading|none", "needs=MOOD,EAT,SLEEP,HAPPY"}) {
     EXPECT_NE(r.out.find(text), std::string::npos) << text;
   }
 }
