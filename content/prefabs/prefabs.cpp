@@ -17,6 +17,7 @@ void RegisterPrefabs() {
   RegisterUILoadingPrefab();
   RegisterUIPanelpetStatePrefab();
   RegisterUIPanelDefaultStatePrefab();
+  RegisterUIPanelEarnMoneyPrefab();
   RegisterUIPanelHappStatePrefab();
   RegisterUIPanelHowToPlayPrefab();
   RegisterUIPanelLevelPrefab();

@@ -24,6 +24,7 @@ void RegisterUIHUDPrefab();
 void RegisterUILoadingPrefab();
 void RegisterUIPanelpetStatePrefab();
 void RegisterUIPanelDefaultStatePrefab();
+void RegisterUIPanelEarnMoneyPrefab();
 void RegisterUIPanelHappStatePrefab();
 void RegisterUIPanelHowToPlayPrefab();
 void RegisterUIPanelLevelPrefab();

@@ -25,7 +25,7 @@ void BuildLoadingScene() {
 
 // A home scene: the two cameras, the household's controller and its 21 cats, the scene controller, the
 // sound, the router of taps on the props and the UI camera with the heads-up display, the needs panel, the
-// banner switch, the state overlays, the level, level-up, how-to-play and naming panels and the gift.
+// banner switch, the state overlays, the level, level-up, how-to-play, earn-money and naming panels and the gift.
 void BuildHome() {
   GameObject* ground = Instantiate(Prefab("_camera_Ground"));
   GameObject* role = Instantiate(Prefab("_camera_Role"));
@@ -56,7 +56,8 @@ void BuildHome() {
   Instantiate(Prefab("UIPanelHappState"), overlays, Quaternion::identity(), ui);
   // The full panels nearest the UI camera, so their buttons take the touches over everything behind them.
   const Vector3 panels = ui->position() + Vector3(0.0f, 0.0f, 0.4f);
-  for (const char* panel : {"UIPanelLevel", "UIPanelUpgrade", "UIPanelHowToPlay", "UIPanelLoadName", "AdsVedio"}) {
+  for (const char* panel : {"UIPanelLevel", "UIPanelUpgrade", "UIPanelHowToPlay", "UIPanelEarnMoney", "UIPanelLoadName",
+                            "AdsVedio"}) {
     Instantiate(Prefab(panel), panels, Quaternion::identity(), ui);
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "screens/mobile_ads_manager.h"
 #include "screens/ui_panel_default_state.h"
+#include "screens/ui_panel_earn_money.h"
 #include "screens/ui_panel_happ_state.h"
 #include "screens/ui_panel_play_game.h"
 #include "screens/ui_panel_top_ads.h"
@@ -52,6 +53,7 @@ TEST_F(BannerTest, EveryWayOutOfAHomeSceneHidesTheBannerFirst) {
        }},
       {"banner switch: mini-games", "BedRoomScene", [] { UIPanelTopAds::instance->get()->OpenGameScene(); }},
       {"play overlay: reset", "OutDoorScene", [] { UIPanelHappState::instance->get()->ResetPosition(); }},
+      {"earn-money: mini-games", "KitChenScene", [] { UIPanelEarnMoney::instance->get()->OpenPlayGamePanel(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caller);
@@ -98,6 +100,33 @@ TEST_F(BannerTest, TheMiniGameButtonRecordsTheWayBackOnlyFromTheLivingRoomAndThe
     // The selection scene is not in this build: the load is refused and the home stays.
     EXPECT_TRUE(Logged(LogLevel::Error, "Scene 'SelectLittleGameScene' is not in the build"));
     EXPECT_EQ(Scene(), c.scene);
+  }
+}
+
+TEST_F(BannerTest, TheEarnMoneyWayOutShowsNoAdAndKeepsTheHomesWayBack) {
+  for (int count : {0, 1, 2, 5}) {
+    SCOPED_TRACE(count);
+    Enter("InDoorScene");
+    GamedataValue::Last_Scene_Name = std::string("OutDoorScene");
+    GameSaveManager::SaveExitTime("");
+    UIPanelPlayGame::LittleGame_LastScene = std::string();
+    UIPanelEarnMoney::Show();
+    GamedataValue::ads_show_count = count;
+    const int interstitials = DisplayAds::Current().stats().interstitialShows;
+    const int videos = VideoAds::Current().stats().shows;
+    Step(3, kFrame);
+    ASSERT_FALSE(BannerOn());  // hidden under the panel
+    Transform* way = UIPanelEarnMoney::instance->get()->transform()->Find("_game_obj/OpenPlayGamePanel");
+    Press(way->gameObject());
+    EXPECT_FALSE(UIPanelEarnMoney::is_on);
+    EXPECT_FALSE(BannerOn());
+    EXPECT_EQ(GamedataValue::ads_show_count, count);
+    EXPECT_EQ(DisplayAds::Current().stats().interstitialShows, interstitials);
+    EXPECT_EQ(VideoAds::Current().stats().shows, videos);
+    EXPECT_NE(GameSaveManager::getExitTime(), "");
+    EXPECT_EQ(UIPanelPlayGame::LittleGame_LastScene.get(), "InDoorScene");
+    EXPECT_EQ(GamedataValue::Last_Scene_Name.get(), "OutDoorScene");
+    Settle();
   }
 }
 

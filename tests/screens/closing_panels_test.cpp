@@ -5,6 +5,7 @@
 #include "core/gamedata_value.h"
 #include "engine/render/particle_system.h"
 #include "engine/widgets/ui_button.h"
+#include "screens/ui_panel_earn_money.h"
 #include "screens/ui_panel_how_to_play.h"
 #include "screens/ui_panel_top_ads.h"
 #include "screens/ui_panel_upgrade.h"
@@ -32,6 +33,9 @@ const PanelKind kPanels[] = {
     {"HowToPlay", "UIPanelHowToPlay", [] { UIPanelHowToPlay::Show(); },
      [] { UIPanelHowToPlay::instance->get()->ButtonClose(); }, [] { return bool(UIPanelHowToPlay::is_on); },
      [] { return UIPanelHowToPlay::instance->get()->ShowAdsVideo; }},
+    {"EarnMoney", "UIPanelEarnMoney", [] { UIPanelEarnMoney::Show(); },
+     [] { UIPanelEarnMoney::instance->get()->ClosePanel(); }, [] { return bool(UIPanelEarnMoney::is_on); },
+     [] { return UIPanelEarnMoney::instance->get()->ShowAdsVideo; }},
 };
 
 class ClosingPanelsTest : public AdsTest {
@@ -87,7 +91,7 @@ TEST_P(ClosingTableTest, TheCounterAndTheReadinessDecideTheClosing) {
 
 INSTANTIATE_TEST_SUITE_P(
     HomeScreens, ClosingTableTest,
-    ::testing::Combine(::testing::Values(0, 1),
+    ::testing::Combine(::testing::Values(0, 1, 2),
                        ::testing::Values(CloseCase{"Zero", 0, true, true, false, 1},
                                          CloseCase{"One", 1, true, true, false, 2},
                                          CloseCase{"TwoNothingReady", 2, false, false, false, 3},
@@ -181,7 +185,7 @@ TEST_P(EachPanelTest, WithoutItsRootShowAndCloseDoNothing) {
   EXPECT_EQ(GamedataValue::ads_show_count, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(HomeScreens, EachPanelTest, ::testing::Values(0, 1),
+INSTANTIATE_TEST_SUITE_P(HomeScreens, EachPanelTest, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return std::string(kPanels[info.param].name); });
 
 struct RewardCase {
