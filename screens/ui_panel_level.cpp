@@ -4,6 +4,7 @@
 #include "core/game_save_manager.h"
 #include "engine/widgets/ui_tween.h"
 #include "screens/ui_hud.h"
+#include "screens/ui_panel_alerm.h"
 #include "screens/ui_panel_how_to_play.h"
 #include "screens/ui_panel_pet_state.h"
 
@@ -70,6 +71,7 @@ void UIPanelLevel::_Show() {
   root->SetActive(true);
   if (UILabel* label = input_text.get()) label->SetText(GameSaveManager::getPLayerName());
   is_on = true;
+  UIpanelAlerm::CheckShow();
   if (UIPanelpetState* needs = UIPanelpetState::instance->get()) needs->CheckButtonVisible();
 }
 
@@ -78,6 +80,7 @@ void UIPanelLevel::_Hide() {
   if (!root) return;
   root->SetActive(false);
   is_on = false;
+  UIpanelAlerm::CheckShow();
   if (UIPanelpetState* needs = UIPanelpetState::instance->get()) needs->CheckButtonVisible();
   if (UIHUD* hud = UIHUD::instance->get()) hud->CheckSceneButtonVisible();
 }

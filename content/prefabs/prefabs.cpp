@@ -8,6 +8,7 @@ void RegisterPrefabs() {
   RegisterCatPrefab();
   RegisterGameDataPrefab();
   RegisterGLIptControllerPrefab();
+  RegisterHeadPositionPrefab();
   RegisterLoadingSliderPrefab();
   RegisterMobileAdsManagerPrefab();
   RegisterPetStatusControllerPrefab();
@@ -16,6 +17,7 @@ void RegisterPrefabs() {
   RegisterUIHUDPrefab();
   RegisterUILoadingPrefab();
   RegisterUIPanelpetStatePrefab();
+  RegisterUIpanelAlermPrefab();
   RegisterUIPanelDefaultStatePrefab();
   RegisterUIPanelEarnMoneyPrefab();
   RegisterUIPanelHappStatePrefab();

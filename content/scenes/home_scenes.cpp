@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/ui_slider.h"
 #include "screens/ui_loading.h"
+#include "screens/ui_panel_alerm.h"
 
 const char* const kCatNames[21] = {"CatAA", "CatAB", "CatAC", "CatBA", "CatBB", "CatBC", "CatCA",
                                    "CatCB", "CatCC", "CatDA", "CatDB", "CatDC", "CatEA", "CatEB",
@@ -23,10 +24,10 @@ void BuildLoadingScene() {
   Instantiate(Prefab("UILoading"))->GetComponent<UILoading>()->loadingSlider = bar->GetComponent<UISlider>();
 }
 
-// A home scene: the two cameras, the household's controller and its 21 cats, the scene controller, the
-// sound, the router of taps on the props and the UI camera with the heads-up display, the needs panel, the
-// banner switch, the state overlays, the level, level-up, how-to-play, earn-money and naming panels and the gift.
-void BuildHome() {
+// A home scene: the two cameras, the household's controller and its 21 cats, the scene controller, the sound,
+// the router of taps on the props and the UI camera with the heads-up display, the needs panel, the banner
+// switch, the state overlays, the need alerts, the full panels and the gift. Returns the need alerts.
+UIpanelAlerm* BuildHome() {
   GameObject* ground = Instantiate(Prefab("_camera_Ground"));
   GameObject* role = Instantiate(Prefab("_camera_Role"));
   auto* pets = Instantiate(Prefab("PetStatusController"))->GetComponent<PetStatusController>();
@@ -52,6 +53,7 @@ void BuildHome() {
   Instantiate(Prefab("UIPanelTopAds"), screens, Quaternion::identity(), ui);
   // The state overlays in front of the screens, so their buttons take the touches over them.
   const Vector3 overlays = ui->position() + Vector3(0.0f, 0.0f, 0.7f);
+  auto* alerts = Instantiate(Prefab("UIpanelAlerm"), overlays, Quaternion::identity(), ui)->GetComponent<UIpanelAlerm>();
   Instantiate(Prefab("UIPanelDefaultState"), overlays, Quaternion::identity(), ui);
   Instantiate(Prefab("UIPanelHappState"), overlays, Quaternion::identity(), ui);
   // The full panels nearest the UI camera, so their buttons take the touches over everything behind them.
@@ -60,6 +62,17 @@ void BuildHome() {
                             "AdsVedio"}) {
     Instantiate(Prefab(panel), panels, Quaternion::identity(), ui);
   }
+  return alerts;
+}
+
+// A room that shows the selected cat alone, at the first place of the household, with the need alert of the
+// room up and following the point above that place.
+void BuildRoom(const char* bubble) {
+  UIpanelAlerm* alerts = BuildHome();
+  GameObject* head = Instantiate(Prefab("head_position"));
+  head->transform()->SetPosition(Vector3(-4.5f, 1.1f, 0.0f));
+  alerts->head_position = head;
+  if (Transform* up = alerts->transform()->Find(bubble)) up->gameObject()->SetActive(true);
 }
 
 // The living room: a home scene with the floating gift box.
@@ -78,5 +91,7 @@ void MakePersistentManagers() {
 void RegisterHomeScenes() {
   SceneManager::Register("LoadingScene", BuildLoadingScene);
   SceneManager::Register("InDoorScene", BuildIndoor);
-  for (const char* name : {"OutDoorScene", "KitChenScene", "BedRoomScene"}) SceneManager::Register(name, BuildHome);
+  SceneManager::Register("OutDoorScene", [] { BuildHome(); });
+  SceneManager::Register("KitChenScene", [] { BuildRoom("panel_eat"); });
+  SceneManager::Register("BedRoomScene", [] { BuildRoom("panel_sleep"); });
 }
