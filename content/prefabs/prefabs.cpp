@@ -5,14 +5,19 @@ void RegisterPrefabs() {
   RegisterCameraGroundPrefab();
   RegisterCameraRolePrefab();
   RegisterCatPrefab();
+  RegisterCell2048Prefab();
+  RegisterGame2048Prefab();
+  RegisterGameMathControllerPrefab();
   RegisterGameDataPrefab();
   RegisterGLIptControllerPrefab();
   RegisterLoadingSliderPrefab();
   RegisterMobileAdsManagerPrefab();
   RegisterPetStatusControllerPrefab();
+  RegisterTile2048Prefab();
   RegisterUIControllerPrefab();
   RegisterUIHUDPrefab();
   RegisterUILoadingPrefab();
   RegisterUIPanelpetStatePrefab();
+  RegisterUIPanelPlayGamePrefab();
   RegisterUIRootPrefab();
 }
