@@ -193,6 +193,7 @@ TEST_F(Game2048Test, ALoneTileSlidesAcrossInThreeFrames) {
   EXPECT_EQ(g->grid[0][0], 2);
   ASSERT_NE(GameObject::Find("0_0"), nullptr);
   EXPECT_FLOAT_EQ(GameObject::Find("0_0")->transform()->position().x, -1.9f);
+  EXPECT_EQ(GameObject::Find("0_0")->transform()->localScale(), Vector3(1.0f, 1.0f, 0.1f));  // the template's
 }
 
 TEST_F(Game2048Test, SwipesCountWithinThirtyDegreesOfAnAxis) {
