@@ -3,6 +3,9 @@
 #include "app/text_format.h"
 #include "core/gamedata_value.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/slider.h"
+#include "engine/render/renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -64,10 +67,19 @@ std::string InspectLine(const GameObject& go, const std::string& path) {
   if (Camera* c = go.GetComponent<Camera>())
     line += c->orthographic() ? " ortho=" + Num(c->orthographicSize()) : " fov=" + Num(c->fieldOfView());
   line += " scale=" + Vec(t->localScale());
+  if (Renderer* r = go.GetComponent<Renderer>()) {
+    std::string names;
+    for (const auto& m : r->sharedMaterials()) names += (names.empty() ? "" : ",") + (m ? m->name() : "none");
+    line += " materials=" + names;
+  }
   UILabel* label = go.GetComponent<UILabel>();
+  Text* text = go.GetComponent<Text>();
   if (label) line += " font=" + std::to_string(label->fontSize());
+  else if (text) line += " font=" + std::to_string(text->fontSize());
   if (UIProgressBar* bar = go.GetComponent<UIProgressBar>()) line += " value=" + Num(bar->value());
+  else if (Slider* slider = go.GetComponent<Slider>()) line += " value=" + Num(slider->value());
   if (label) line += " text=" + EscapeText(label->text());
+  else if (text) line += " text=" + EscapeText(text->text());
   return line;
 }
 

@@ -21,7 +21,7 @@ GameObject* BuildUIPanelPlayGame() {
   GameObject* root = GameObject::Create("UIPanelPlayGame");
   root->AddComponent<Canvas>();
   auto* panel = root->AddComponent<UIPanelPlayGame>();
-  GameObject* games = CanvasElement("Games", root->transform(), {240.0f, 400.0f}, {480.0f, 800.0f});
+  GameObject* games = CanvasElement("_game_obj", root->transform(), {240.0f, 400.0f}, {480.0f, 800.0f});
   games->AddComponent<Image>()->color = Color(0.95f, 0.9f, 0.8f);
   panel->_game_obj = games;
   CanvasText("Title", games->transform(), {0.0f, 300.0f}, {440.0f, 80.0f}, "Mini Games", 48);

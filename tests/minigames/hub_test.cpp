@@ -20,7 +20,7 @@ class HubTest : public MiniGameTest {
  protected:
   // Presses the selection scene's button of that name, as a finger would.
   void Press(const std::string& name) {
-    GameObject* go = GameObject::Find("UIPanelPlayGame/Games/" + name);
+    GameObject* go = GameObject::Find("UIPanelPlayGame/_game_obj/" + name);
     ASSERT_NE(go, nullptr) << name;
     const Rect r = go->GetComponent<RectTransform>()->screenRect();
     Tap(r.center().x, r.center().y);

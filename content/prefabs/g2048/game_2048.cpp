@@ -30,13 +30,13 @@ GameObject* BuildGame2048() {
   auto* game = root->AddComponent<Game>();
   GameObject* labels = GameObject::Create("Labels");
   labels->transform()->SetParent(root->transform(), false);
-  game->_text_Score = Label("Score", labels->transform(), Vector3(-1.3f, 3.4f, 0.0f), "0");
-  game->_text_coin = Label("Coin", labels->transform(), Vector3(0.0f, 3.4f, 0.0f), "0");
-  game->_text_Best = Label("Best", labels->transform(), Vector3(1.3f, 3.4f, 0.0f), "0");
+  game->_text_Score = Label("_text_Score", labels->transform(), Vector3(-1.3f, 3.4f, 0.0f), "0");
+  game->_text_coin = Label("_text_coin", labels->transform(), Vector3(0.0f, 3.4f, 0.0f), "0");
+  game->_text_Best = Label("_text_Best", labels->transform(), Vector3(1.3f, 3.4f, 0.0f), "0");
   GameObject* over = GameObject::Create("Game_Over");
   over->transform()->SetParent(root->transform(), false);
   Label("OverTitle", over->transform(), Vector3(0.0f, 0.5f, -0.5f), "Game Over");
-  game->_text_over_coin = Label("OverCoin", over->transform(), Vector3(0.0f, -0.5f, -0.5f), "0");
+  game->_text_over_coin = Label("_text_over_coin", over->transform(), Vector3(0.0f, -0.5f, -0.5f), "0");
   over->SetActive(false);
   game->Game_Over = over;
 

@@ -55,13 +55,13 @@ GameObject* BuildGameMathController() {
       ->AddListener(quiz, &GameMathController::BackTOSelectGameScene);
   CanvasButton("goToUrl", menu->transform(), {-120.0f, -250.0f}, {160.0f, 100.0f}, "More");
   Button* mute = CanvasButton("switchSound", menu->transform(), {120.0f, -250.0f}, {160.0f, 100.0f}, kSpeakerGlyph,
-                              Color::white(), "SoundIcon");
+                              Color::white(), "soundIcon");
   mute->AddListener(sound, &SoundController::switchSound);
   sound->soundIcon = mute->GetComponentInChildren<Text>();
 
   GameObject* play = Window("gameWindow", root->transform(), Color(0.96f, 0.96f, 0.92f));
   quiz->gameWindow = play;
-  GameObject* bar = CanvasElement("Slider", play->transform(), {0.0f, 340.0f}, {440.0f, 30.0f});
+  GameObject* bar = CanvasElement("slider", play->transform(), {0.0f, 340.0f}, {440.0f, 30.0f});
   bar->AddComponent<Image>()->color = Color(0.3f, 0.7f, 0.3f);
   quiz->slider = bar->AddComponent<Slider>();
   quiz->scoreValue = CanvasText("scoreValue", play->transform(), {-150.0f, 280.0f}, {140.0f, 60.0f}, "0", 40);
