@@ -270,13 +270,14 @@ const CommandSpec kCommands[] = {
      "of the line; a canvas text or a widget label on it)",
      ReadExpectText},
     {"tagged", Kind::Tagged, "TAG",
-     "print \"tagged TAG count=N NAME,NAME...\": the active objects tagged TAG, in creation order",
+     "print \"tagged TAG count=N\", then \"tagged TAG I NAME\" for each active object\n"
+     "tagged TAG, in creation order",
      ReadTag},
     {"inspect", Kind::Inspect, "PATH",
      "print \"object PATH active=BOOL self=BOOL position=X,Y,Z euler=X,Y,Z\", then what\n"
      "the object has of anim=STATE alpha=X fill=X sprite=NAME size=WxH fov=F|ortho=S\n"
-     "scale=X,Y,Z materials=NAME,NAME font=N value=V and last text=TEXT (widget-kit and\n"
-     "canvas texts, bars and sliders); status 3 if there is no such object",
+     "materials=NAME,NAME scale=X,Y,Z font=N value=V (a bar, a slider, a tile) and last\n"
+     "text=TEXT (a widget label or a canvas text); status 3 if there is no such object",
      ReadPath},
     {"tree", Kind::Tree, "[PATH]",
      "print the scene's objects (or PATH's subtree), indented by depth: name,\n"

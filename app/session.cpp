@@ -254,14 +254,12 @@ Session::Result Session::ExpectText(const ScriptCommand& c) {
 }
 
 Session::Result Session::Tagged(const ScriptCommand& c) {
-  const std::vector<GameObject*> tagged = GameObject::FindGameObjectsWithTag(c.text);
-  std::string names;
-  int count = 0;
-  for (const GameObject* go : tagged) {
-    if (go->markedForDestroy()) continue;
-    names += (count++ == 0 ? " " : ",") + go->name();
+  std::vector<const GameObject*> tagged;
+  for (const GameObject* go : GameObject::FindGameObjectsWithTag(c.text)) {
+    if (!go->markedForDestroy()) tagged.push_back(go);
   }
-  out_ << "tagged " << c.text << " count=" << count << names << "\n";
+  out_ << "tagged " << c.text << " count=" << tagged.size() << "\n";
+  for (std::size_t i = 0; i < tagged.size(); ++i) out_ << "tagged " << c.text << " " << i << " " << tagged[i]->name() << "\n";
   return std::nullopt;
 }
 

@@ -52,7 +52,7 @@ class MiniGamesRun : public ::testing::Test {
   static int SumOfTiles(const std::string& out, std::size_t from, int count) {
     const std::vector<std::string> lines = LinesStarting(out, "object @Tile[");
     int sum = 0;
-    for (int i = 0; i < count; ++i) sum += std::stoi(Field(lines.at(from + static_cast<std::size_t>(i)), "materials"));
+    for (int i = 0; i < count; ++i) sum += std::stoi(Field(lines.at(from + static_cast<std::size_t>(i)), "value"));
     return sum;
   }
   static int Count(const std::string& taggedLine) { return std::stoi(Field(taggedLine, "count")); }
@@ -102,7 +102,7 @@ TEST_F(MiniGamesRun, TwoThousandFortyEightThenTheQuizThenHome) {
   const CathomeRun counts = Run(to2048 + "key LeftArrow press\nwait 0.5\ntagged Tile\n"
                                          "drag 240 300 240 500 0.1\nwait 0.5\ntagged Tile\n");
   ASSERT_EQ(counts.status, 0) << counts.out << counts.err;
-  const std::vector<std::string> tagged = LinesStarting(counts.out, "tagged Tile");
+  const std::vector<std::string> tagged = LinesStarting(counts.out, "tagged Tile count=");
   ASSERT_EQ(tagged.size(), 3u);
   const int n0 = Count(tagged[0]), n1 = Count(tagged[1]), n2 = Count(tagged[2]);
   EXPECT_EQ(n0, 2);
@@ -143,13 +143,33 @@ TEST_F(MiniGamesRun, TwoThousandFortyEightThenTheQuizThenHome) {
   EXPECT_EQ(Field(LinesStarting(last.out, "object GameMathController/gameWindow/scoreValue").back(), "text"), "20");
 }
 
-TEST_F(MiniGamesRun, BadTagAndTilePathsAreRefused) {
+TEST_F(MiniGamesRun, TaggedListsTheTilesAndInspectTellsTheirValue) {
+  const CathomeRun r = RunCathome({"--prefs", dir_.path("t.sqlite"), "--scene", "Game2048", "--script", "-", "--quiet"},
+                                  "wait 0.6\ntagged Tile\ninspect @Tile[1]\ninspect GameMathController\n");
+  EXPECT_EQ(r.status, 3) << r.out << r.err;  // the last line: no such object here
+  const std::vector<std::string> tagged = LinesStarting(r.out, "tagged Tile");
+  ASSERT_EQ(tagged.size(), 3u) << r.out;
+  EXPECT_EQ(tagged[0], "tagged Tile count=2");
+  EXPECT_EQ(tagged[1].rfind("tagged Tile 0 ", 0), 0u);
+  const std::string second = tagged[2].substr(std::string("tagged Tile 1 ").size());
+  const std::string tile = LinesStarting(r.out, "object @Tile[1]").at(0);
+  const std::string value = Field(tile, "value");
+  EXPECT_TRUE(value == "2" || value == "4") << tile;
+  EXPECT_EQ(Field(tile, "materials"), value);
+  EXPECT_EQ(Field(tile, "scale"), "1,1,0.1");
+  EXPECT_NE(second.find('_'), std::string::npos) << second;
+}
+
+TEST_F(MiniGamesRun, BadTagTextAndTileLinesAreRefused) {
   struct Case {
     const char* line;
     int status;
   };
   for (const Case& c : {Case{"tagged\n", 2}, Case{"tagged Tile Cell\n", 2}, Case{"inspect @Tile[x]\n", 2},
-                        Case{"inspect @Tile[9]\n", 3}, Case{"expect-text\n", 2}}) {
+                        Case{"inspect @Tile[9]\n", 3}, Case{"expect-text\n", 2},
+                        Case{"expect-text Game/_text_Score 0\n", 0}, Case{"expect-text Game/_text_Score 5\n", 3},
+                        Case{"expect-text Game 0\n", 3}, Case{"expect-text Nowhere 0\n", 3},
+                        Case{"click RestartGame\nexpect-text _text_coin 0\n", 0}}) {
     SCOPED_TRACE(c.line);
     const CathomeRun r = RunCathome({"--prefs", dir_.path("bad.sqlite"), "--scene", "Game2048", "--script", "-",
                                      "--quiet"},
