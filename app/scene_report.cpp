@@ -3,6 +3,9 @@
 #include "app/text_format.h"
 #include "core/gamedata_value.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/slider.h"
+#include "engine/render/renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -11,6 +14,7 @@
 #include "engine/widgets/ui_progress_bar.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_widget.h"
+#include "minigames/g2048/tile.h"
 #include "screens/mobile_ads_manager.h"
 
 #include <cstdlib>
@@ -63,11 +67,21 @@ std::string InspectLine(const GameObject& go, const std::string& path) {
   }
   if (Camera* c = go.GetComponent<Camera>())
     line += c->orthographic() ? " ortho=" + Num(c->orthographicSize()) : " fov=" + Num(c->fieldOfView());
+  if (Renderer* r = go.GetComponent<Renderer>()) {
+    std::string names;
+    for (const auto& m : r->sharedMaterials()) names += (names.empty() ? "" : ",") + (m ? m->name() : "none");
+    line += " materials=" + names;
+  }
   line += " scale=" + Vec(t->localScale());
   UILabel* label = go.GetComponent<UILabel>();
+  Text* text = go.GetComponent<Text>();
   if (label) line += " font=" + std::to_string(label->fontSize());
+  else if (text) line += " font=" + std::to_string(text->fontSize());
   if (UIProgressBar* bar = go.GetComponent<UIProgressBar>()) line += " value=" + Num(bar->value());
+  else if (Slider* slider = go.GetComponent<Slider>()) line += " value=" + Num(slider->value());
+  else if (Tile* tile = go.GetComponent<Tile>()) line += " value=" + std::to_string(tile->value);
   if (label) line += " text=" + EscapeText(label->text());
+  else if (text) line += " text=" + EscapeText(text->text());
   return line;
 }
 

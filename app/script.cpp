@@ -205,6 +205,19 @@ Error ReadExpectActive(const Line& line, ScriptCommand& c) {
   return CheckPath(c.text);
 }
 
+Error ReadTag(const Line& line, ScriptCommand& c) {
+  if (c.args.size() != 1) return Cmd(line) + " takes one tag";
+  c.text = c.args[0];
+  return std::nullopt;
+}
+
+// The object is the first word, the text the rest of the line.
+Error ReadExpectText(const Line& line, ScriptCommand& c) {
+  if (c.args.empty()) return Cmd(line) + " takes NAME TEXT";
+  c.text = RestAfter(line.text, 2);
+  return CheckPath(c.args[0]);
+}
+
 Error ReadExpectPref(const Line& line, ScriptCommand& c) {
   if (c.args.size() < 2) return Cmd(line) + " takes KEY VALUE";
   c.text = RestAfter(line.text, 2);
@@ -247,8 +260,8 @@ const CommandSpec kCommands[] = {
      ReadObjectName},
     {"click", Kind::Click, "NAME",
      "press and release the active button whose object or label is NAME, at its\n"
-     "centre (widget-kit buttons; canvas and immediate-mode buttons take effect\n"
-     "with those kits)",
+     "centre (widget-kit and canvas buttons; immediate-mode buttons take effect\n"
+     "with that kit)",
      ReadObjectName},
     {"key", Kind::Key, "NAME down|up|press",
      "a key (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, a letter);\n"
@@ -267,10 +280,19 @@ const CommandSpec kCommands[] = {
      "stop with status 3 unless the object NAME exists and is (or is not) active", ReadExpectActive},
     {"expect-pref", Kind::ExpectPref, "KEY VALUE", "stop with status 3 unless the preference KEY holds VALUE",
      ReadExpectPref},
+    {"expect-text", Kind::ExpectText, "NAME TEXT",
+     "stop with status 3 unless the active object NAME shows the text TEXT (the rest\n"
+     "of the line; a canvas text or a widget label on it)",
+     ReadExpectText},
+    {"tagged", Kind::Tagged, "TAG",
+     "print \"tagged TAG count=N\", then \"tagged TAG I NAME\" for each active object\n"
+     "tagged TAG, in creation order",
+     ReadTag},
     {"inspect", Kind::Inspect, "PATH",
      "print \"object PATH active=BOOL self=BOOL position=X,Y,Z euler=X,Y,Z\", then what\n"
      "the object has of anim=STATE alpha=X fill=X sprite=NAME size=WxH fov=F|ortho=S\n"
-     "scale=X,Y,Z font=N value=V and last text=TEXT; status 3 if there is no such object",
+     "materials=NAME,NAME scale=X,Y,Z font=N value=V (a bar, a slider, a tile) and last\n"
+     "text=TEXT (a widget label or a canvas text); status 3 if there is no such object",
      ReadPath},
     {"tree", Kind::Tree, "[PATH]",
      "print the scene's objects (or PATH's subtree), indented by depth: name,\n"

@@ -5,6 +5,9 @@
 #include "app/object_paths.h"
 #include "app/scene_report.h"
 #include "app/text_format.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_touch.h"
@@ -38,6 +41,30 @@ UIButton* ButtonAt(World& world, const std::string& path) {
   GameObject* go = FindObjectByPath(world, path, true);
   UIButton* b = go ? go->GetComponent<UIButton>() : nullptr;
   return b && b->isActiveAndEnabled() ? b : nullptr;
+}
+
+// The active, interactable canvas button named NAME or with a child text NAME; at a path, the one there.
+Button* FindCanvasButton(World& world, const std::string& name) {
+  if (IsObjectPath(name)) {
+    GameObject* go = FindObjectByPath(world, name, true);
+    Button* b = go ? go->GetComponent<Button>() : nullptr;
+    return b && b->IsInteractable() ? b : nullptr;
+  }
+  for (Button* b : world.FindObjectsOfType<Button>()) {
+    if (!b->IsInteractable()) continue;
+    if (b->gameObject()->name() == name) return b;
+    for (Text* text : b->gameObject()->GetComponentsInChildren<Text>()) {
+      if (text->text() == name) return b;
+    }
+  }
+  return nullptr;
+}
+
+// The text an object shows: its canvas text, else its widget label.
+const std::string* ShownText(const GameObject& go) {
+  if (const Text* t = go.GetComponent<Text>()) return &t->text();
+  if (const UILabel* l = go.GetComponent<UILabel>()) return &l->text();
+  return nullptr;
 }
 
 // The camera of the UI camera whose tree holds the widget, else the first UI camera.
@@ -86,6 +113,8 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::ExpectScene: return ExpectScene(c);
     case K::ExpectActive: return ExpectActive(c);
     case K::ExpectPref: return ExpectPref(c);
+    case K::ExpectText: return ExpectText(c);
+    case K::Tagged: return Tagged(c);
     case K::Quit: quitScript_ = true; return std::nullopt;
     case K::Inspect: return Inspect(c);
     case K::Tree: return Tree(c);
@@ -126,6 +155,15 @@ Session::Result Session::TapObject(const ScriptCommand& c) {
 Session::Result Session::Click(const ScriptCommand& c) {
   const bool path = IsObjectPath(c.text);
   UIButton* button = path ? ButtonAt(world_, c.text) : FindButton(world_, c.text);
+  if (!button) {
+    if (Button* canvasButton = FindCanvasButton(world_, c.text)) {
+      const RectTransform* rt = canvasButton->GetComponent<RectTransform>();
+      if (!rt) return Failure(c, "the canvas button " + Quoted(c.text) + " has no rectangle");
+      const Vector2 centre = rt->screenRect().center();
+      Tap(centre.x, centre.y);
+      return std::nullopt;
+    }
+  }
   if (!button && path) return Expectation(c, "no active button at " + Quoted(c.text));
   if (!button) return Failure(c, "no active button named or labelled " + Quoted(c.text));
   // Press and release at the button's centre, as a finger would, so whatever covers it gets the tap.
@@ -214,6 +252,27 @@ Session::Result Session::ExpectPref(const ScriptCommand& c) {
     same = std::get<std::string>(*stored) == c.text;
   }
   if (!same) return Expectation(c, Quoted(key) + " holds " + Quoted(PrefValueText(*stored)) + ", not " + Quoted(c.text));
+  return std::nullopt;
+}
+
+Session::Result Session::ExpectText(const ScriptCommand& c) {
+  const std::string& name = c.args[0];
+  GameObject* go = IsObjectPath(name) ? FindObjectByPath(world_, name, true) : GameObject::Find(name);
+  if (!go) return Expectation(c, "no active object " + Quoted(name));
+  const std::string* shown = ShownText(*go);
+  if (!shown) return Expectation(c, Quoted(name) + " shows no text");
+  if (*shown != c.text)
+    return Expectation(c, Quoted(name) + " shows " + Quoted(EscapeText(*shown)) + ", not " + Quoted(c.text));
+  return std::nullopt;
+}
+
+Session::Result Session::Tagged(const ScriptCommand& c) {
+  std::vector<const GameObject*> tagged;
+  for (const GameObject* go : GameObject::FindGameObjectsWithTag(c.text)) {
+    if (!go->markedForDestroy()) tagged.push_back(go);
+  }
+  out_ << "tagged " << c.text << " count=" << tagged.size() << "\n";
+  for (std::size_t i = 0; i < tagged.size(); ++i) out_ << "tagged " << c.text << " " << i << " " << tagged[i]->name() << "\n";
   return std::nullopt;
 }
 

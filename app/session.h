@@ -36,6 +36,8 @@ class Session {
   Result ExpectScene(const ScriptCommand& c);
   Result ExpectActive(const ScriptCommand& c);
   Result ExpectPref(const ScriptCommand& c);
+  Result ExpectText(const ScriptCommand& c);
+  Result Tagged(const ScriptCommand& c);
   Result Inspect(const ScriptCommand& c);
   Result Tree(const ScriptCommand& c);
 

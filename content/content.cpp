@@ -2,8 +2,10 @@
 
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/home_scenes.h"
+#include "content/scenes/minigame_scenes.h"
 
 void RegisterGameContent() {
   RegisterPrefabs();
   RegisterHomeScenes();
+  RegisterMiniGameScenes();
 }

@@ -3,7 +3,7 @@
 #include "core/audio_manager.h"
 #include "engine/scene/scene_manager.h"
 #include "screens/ui_controller.h"
-#include "screens/ui_panel_play_game.h"
+#include "minigames/ui_panel_play_game.h"
 
 void UIPanelEarnMoney::ClosePanel() {
   AudioManager::PlayButtonClick();

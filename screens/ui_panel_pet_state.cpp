@@ -15,10 +15,10 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_tween.h"
+#include "minigames/ui_panel_play_game.h"
 #include "screens/ad_chance.h"
 #include "screens/mobile_ads_manager.h"
 #include "screens/ui_panel_level.h"
-#include "screens/ui_panel_play_game.h"
 #include "screens/ui_panel_shop_button.h"
 #include "screens/ui_panel_top_ads.h"
 

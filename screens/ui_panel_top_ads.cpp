@@ -2,7 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "screens/mobile_ads_manager.h"
-#include "screens/ui_panel_play_game.h"
+#include "minigames/ui_panel_play_game.h"
 
 void UIPanelTopAds::Start() {
   if (GameObject* placeholder = _ads_top.get()) placeholder->SetActive(false);

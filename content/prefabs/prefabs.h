@@ -5,7 +5,8 @@
 class GameObject;
 class PetData;
 
-// Registers every prefab of the game: one a file in this folder, each under the name of its root object.
+// Registers every prefab of the game: one a file in this folder (a mini-game's in a subfolder), each under the
+// name of its root object.
 void RegisterPrefabs();
 
 void RegisterAdsVedioPrefab();
@@ -13,17 +14,22 @@ void RegisterAudioManagerPrefab();
 void RegisterCameraGroundPrefab();
 void RegisterCameraRolePrefab();
 void RegisterCatPrefab();
+void RegisterCell2048Prefab();
+void RegisterGame2048Prefab();
+void RegisterGameMathControllerPrefab();
 void RegisterGameDataPrefab();
 void RegisterGLIptControllerPrefab();
 void RegisterHeadPositionPrefab();
 void RegisterLoadingSliderPrefab();
 void RegisterMobileAdsManagerPrefab();
 void RegisterPetStatusControllerPrefab();
+void RegisterTile2048Prefab();
 void RegisterTouchGiftPrefab();
 void RegisterUIControllerPrefab();
 void RegisterUIHUDPrefab();
 void RegisterUILoadingPrefab();
 void RegisterUIPanelpetStatePrefab();
+void RegisterUIPanelPlayGamePrefab();
 void RegisterUIpanelAlermPrefab();
 void RegisterUIPanelDefaultStatePrefab();
 void RegisterUIPanelEarnMoneyPrefab();

@@ -31,6 +31,14 @@ cases=(
   'minigames/memory/a.cpp|#include "piano/p.h"|1'
   'minigames/memory/a.cpp|#include "content/c.h"|1'
   'piano/a.cpp|#include "minigames/jump/j.h"|1'
+  'screens/a.cpp|#include "minigames/hub.h"|0'
+  'minigames/memory/a.cpp|#include "minigames/hub.h"|0'
+  'minigames/memory/a.cpp|#include "../hub.h"|0'
+  'piano/a.cpp|#include "minigames/hub.h"|0'
+  'minigames/hub.cpp|#include "home/h.h"|0'
+  'minigames/hub.cpp|#include "minigames/jump/j.h"|1'
+  'minigames/hub.cpp|#include "content/c.h"|1'
+  'core/a.cpp|#include "minigames/jump/j.h"|1'
   'piano/a.cpp|#include "home/h.h"|1'
   'content/a.cpp|#include "minigames/jump/j.h"|0'
   'content/a.cpp|#include "home/h.h"|0'
@@ -56,6 +64,7 @@ for c in "${cases[@]}"; do
   printf '#pragma once\n' > "$tree/minigames/jump/j.h"
   printf '#pragma once\n' > "$tree/minigames/memory/b.h"
   printf '#pragma once\n' > "$tree/home/h.h"
+  printf '#pragma once\n' > "$tree/minigames/hub.h"
   printf '%s\n\nint f();\n' "$line" > "$tree/$file"
   out=$("$check" "$tree" 2>&1)
   got=$?

@@ -9,7 +9,7 @@
 #include "screens/ui_panel_default_state.h"
 #include "screens/ui_panel_earn_money.h"
 #include "screens/ui_panel_happ_state.h"
-#include "screens/ui_panel_play_game.h"
+#include "minigames/ui_panel_play_game.h"
 #include "screens/ui_panel_top_ads.h"
 
 #include <functional>
@@ -97,9 +97,7 @@ TEST_F(BannerTest, TheMiniGameButtonRecordsTheWayBackOnlyFromTheLivingRoomAndThe
     EXPECT_EQ(UIPanelPlayGame::LittleGame_LastScene.get(), c.scene);
     EXPECT_NE(GameSaveManager::getExitTime(), "");
     Settle();
-    // The selection scene is not in this build: the load is refused and the home stays.
-    EXPECT_TRUE(Logged(LogLevel::Error, "Scene 'SelectLittleGameScene' is not in the build"));
-    EXPECT_EQ(Scene(), c.scene);
+    EXPECT_EQ(Scene(), "SelectLittleGameScene");
   }
 }
 
@@ -127,6 +125,7 @@ TEST_F(BannerTest, TheEarnMoneyWayOutShowsNoAdAndKeepsTheHomesWayBack) {
     EXPECT_EQ(UIPanelPlayGame::LittleGame_LastScene.get(), "InDoorScene");
     EXPECT_EQ(GamedataValue::Last_Scene_Name.get(), "OutDoorScene");
     Settle();
+    EXPECT_EQ(Scene(), "SelectLittleGameScene");
   }
 }
 
@@ -140,7 +139,7 @@ TEST_F(BannerTest, WithoutAGatewayEveryOperationDoesNothingAndTheButtonStillAsks
   top()->DestoryTopAds();
   top()->OpenGameScene();
   Settle();
-  EXPECT_TRUE(Logged(LogLevel::Error, "Scene 'SelectLittleGameScene' is not in the build"));
+  EXPECT_EQ(Scene(), "SelectLittleGameScene");
 }
 
 // Notes, as the default overlay appears, whether the display and the needs panel were already back.

@@ -8,11 +8,11 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
+#include "minigames/ui_panel_play_game.h"
 #include "screens/ad_chance.h"
 #include "screens/mobile_ads_manager.h"
 #include "screens/screens_config.h"
 #include "screens/ui_panel_level.h"
-#include "screens/ui_panel_play_game.h"
 #include "screens/ui_panel_shop_button.h"
 #include "tests/screens/home_screens_fixture.h"
 
@@ -247,9 +247,7 @@ TEST_F(UIHUDTest, TheMiniGameButtonRecordsTheWayBack) {
     EXPECT_EQ(UIPanelPlayGame::LittleGame_LastScene.get(), c.scene);
     EXPECT_EQ(GamedataValue::Last_Scene_Name.get(), c.lastAfter);
     EXPECT_EQ(GameSaveManager::getExitTime(), "1-129600") << "1 January, 12:00:00";
-    // The selection scene is not in this build: the load is refused and the home stays.
-    EXPECT_TRUE(Logged(LogLevel::Error, "Scene 'SelectLittleGameScene' is not in the build"));
-    EXPECT_EQ(Scene(), c.scene);
+    EXPECT_EQ(Scene(), "SelectLittleGameScene");
   }
 }
 

@@ -9,8 +9,8 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_tween.h"
+#include "minigames/ui_panel_play_game.h"
 #include "screens/ui_panel_level.h"
-#include "screens/ui_panel_play_game.h"
 #include "screens/ui_panel_shop_button.h"
 #include "tests/screens/home_screens_fixture.h"
 

@@ -1,0 +1,181 @@
+#include "tests/app/run_cathome.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> LinesStarting(const std::string& out, const std::string& prefix) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The value of `key=` in an `inspect` or `tagged` line ("" when absent); text= runs to the end.
+std::string Field(const std::string& line, const std::string& key) {
+  const std::size_t at = line.find(" " + key + "=");
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + key.size() + 2;
+  if (key == "text") return line.substr(start);
+  return line.substr(start, line.find(' ', start) - start);
+}
+
+// The same start every run: the loading screen, the living room, the display's mini-game button, the hub.
+const char* const kToTheHub =
+    "wait 5\n"
+    "expect-scene InDoorScene\n"
+    "click UIHUD/_buttongame\n"
+    "wait 0.5\n"
+    "expect-scene SelectLittleGameScene\n";
+
+class MiniGamesRun : public ::testing::Test {
+ protected:
+  CathomeRun Run(const std::string& script) {
+    const std::string prefs = dir_.path("p" + std::to_string(runs_++) + ".sqlite");
+    return RunCathome({"--prefs", prefs, "--clock", "2026-03-03T10:00:00", "--seed", "11", "--script", "-",
+                       "--quiet"},
+                      script);
+  }
+  // The tiles' values summed from the inspect lines of `count` tiles.
+  static std::string InspectTiles(int count) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += "inspect @Tile[" + std::to_string(i) + "]\n";
+    return s;
+  }
+  static int SumOfTiles(const std::string& out, std::size_t from, int count) {
+    const std::vector<std::string> lines = LinesStarting(out, "object @Tile[");
+    int sum = 0;
+    for (int i = 0; i < count; ++i) sum += std::stoi(Field(lines.at(from + static_cast<std::size_t>(i)), "value"));
+    return sum;
+  }
+  static int Count(const std::string& taggedLine) { return std::stoi(Field(taggedLine, "count")); }
+
+  TempFolder dir_;
+  int runs_ = 0;
+};
+
+// The right answer of a question such as "12÷4".
+long long Solve(const std::string& expression) {
+  const std::vector<std::pair<std::string, char>> signs = {{"+", '+'}, {"\xC3\x97", '*'}, {"\xC3\xB7", '/'}, {"-", '-'}};
+  for (const auto& [sign, op] : signs) {
+    const std::size_t at = expression.find(sign, 1);
+    if (at == std::string::npos) continue;
+    const long long a = std::stoll(expression.substr(0, at));
+    const long long b = std::stoll(expression.substr(at + sign.size()));
+    switch (op) {
+      case '+': return a + b;
+      case '-': return a - b;
+      case '*': return a * b;
+      default: return a / b;
+    }
+  }
+  ADD_FAILURE() << "no sign in " << expression;
+  return 0;
+}
+
+const char* const kQuestion =
+    "inspect GameMathController/gameWindow/expression\n"
+    "inspect AnswerText0\ninspect AnswerText1\ninspect AnswerText2\ninspect AnswerText3\n";
+
+// The button holding the right answer of the last question printed.
+int RightButton(const std::string& out) {
+  const std::string expression = Field(LinesStarting(out, "object GameMathController/gameWindow/expression").back(), "text");
+  const std::vector<std::string> answers = LinesStarting(out, "object AnswerText");
+  const long long right = Solve(expression);
+  for (int i = 0; i < 4; ++i) {
+    if (Field(answers.at(answers.size() - 4 + static_cast<std::size_t>(i)), "text") == std::to_string(right)) return i;
+  }
+  ADD_FAILURE() << "no button shows " << right << " for " << expression;
+  return 0;
+}
+
+TEST_F(MiniGamesRun, TwoThousandFortyEightThenTheQuizThenHome) {
+  // 2048: two tiles at the start; an arrow key and a drag up each add one tile of 2 or 4 to the board's sum.
+  const std::string to2048 = std::string(kToTheHub) + "click 2\nwait 0.5\nexpect-scene Game2048\ntagged Tile\n";
+  const CathomeRun counts = Run(to2048 + "key LeftArrow press\nwait 0.5\ntagged Tile\n"
+                                         "drag 240 300 240 500 0.1\nwait 0.5\ntagged Tile\n");
+  ASSERT_EQ(counts.status, 0) << counts.out << counts.err;
+  const std::vector<std::string> tagged = LinesStarting(counts.out, "tagged Tile count=");
+  ASSERT_EQ(tagged.size(), 3u);
+  const int n0 = Count(tagged[0]), n1 = Count(tagged[1]), n2 = Count(tagged[2]);
+  EXPECT_EQ(n0, 2);
+  const std::string game = to2048 + InspectTiles(n0) + "key LeftArrow press\nwait 0.5\n" + InspectTiles(n1) +
+                           "drag 240 300 240 500 0.1\nwait 0.5\n" + InspectTiles(n2) +
+                           "key Escape press\nwait 1\nexpect-scene SelectLittleGameScene\n";
+  const CathomeRun sums = Run(game);
+  ASSERT_EQ(sums.status, 0) << sums.out << sums.err;
+  const int s0 = SumOfTiles(sums.out, 0, n0);
+  const int s1 = SumOfTiles(sums.out, static_cast<std::size_t>(n0), n1);
+  const int s2 = SumOfTiles(sums.out, static_cast<std::size_t>(n0 + n1), n2);
+  EXPECT_TRUE(s0 == 4 || s0 == 6 || s0 == 8) << s0;
+  EXPECT_TRUE(s1 - s0 == 2 || s1 - s0 == 4) << s0 << " " << s1;
+  EXPECT_TRUE(s2 - s1 == 2 || s2 - s1 == 4) << s1 << " " << s2;
+
+  // The quiz, replayed on the same seed: read a question, answer it right, read the next.
+  const std::string quiz = game + "click 5\nwait 0.5\nexpect-scene GameMath\nclick StartPlay\nwait 0.5\n";
+  const CathomeRun first = Run(quiz + kQuestion);
+  ASSERT_EQ(first.status, 0) << first.out << first.err;
+  const std::string answer1 = "click Answer" + std::to_string(RightButton(first.out)) + "\nwait 0.5\n";
+  const CathomeRun second = Run(quiz + answer1 + kQuestion);
+  ASSERT_EQ(second.status, 0) << second.out << second.err;
+  const std::string answer2 = "click Answer" + std::to_string(RightButton(second.out)) + "\nwait 0.5\n";
+
+  // Two right answers, the bar left to empty: 2 coins on the 200 of a first run; then out to the home.
+  const CathomeRun last = Run(quiz + answer1 + answer2 +
+                              "inspect GameMathController/gameWindow/scoreValue\n"
+                              "wait 11\n"
+                              "expect-active GameMathController/failWindow true\n"
+                              "expect-text GameMathController/failWindow/ResultCoinValue 2\n"
+                              "expect-pref Coin 202\n"
+                              "key Escape press\nkey Escape press\nwait 1\n"
+                              "expect-scene SelectLittleGameScene\n"
+                              "click ClosePanel\nwait 0.5\n"
+                              "expect-scene InDoorScene\n"
+                              "expect-pref Coin 202\n");
+  ASSERT_EQ(last.status, 0) << last.out << last.err;
+  EXPECT_EQ(Field(LinesStarting(last.out, "object GameMathController/gameWindow/scoreValue").back(), "text"), "20");
+}
+
+TEST_F(MiniGamesRun, TaggedListsTheTilesAndInspectTellsTheirValue) {
+  const CathomeRun r = RunCathome({"--prefs", dir_.path("t.sqlite"), "--scene", "Game2048", "--script", "-", "--quiet"},
+                                  "wait 0.6\ntagged Tile\ninspect @Tile[1]\ninspect GameMathController\n");
+  EXPECT_EQ(r.status, 3) << r.out << r.err;  // the last line: no such object here
+  const std::vector<std::string> tagged = LinesStarting(r.out, "tagged Tile");
+  ASSERT_EQ(tagged.size(), 3u) << r.out;
+  EXPECT_EQ(tagged[0], "tagged Tile count=2");
+  EXPECT_EQ(tagged[1].rfind("tagged Tile 0 ", 0), 0u);
+  const std::string second = tagged[2].substr(std::string("tagged Tile 1 ").size());
+  const std::string tile = LinesStarting(r.out, "object @Tile[1]").at(0);
+  const std::string value = Field(tile, "value");
+  EXPECT_TRUE(value == "2" || value == "4") << tile;
+  EXPECT_EQ(Field(tile, "materials"), value);
+  EXPECT_EQ(Field(tile, "scale"), "1,1,0.1");
+  EXPECT_NE(second.find('_'), std::string::npos) << second;
+}
+
+TEST_F(MiniGamesRun, BadTagTextAndTileLinesAreRefused) {
+  struct Case {
+    const char* line;
+    int status;
+  };
+  for (const Case& c : {Case{"tagged\n", 2}, Case{"tagged Tile Cell\n", 2}, Case{"inspect @Tile[x]\n", 2},
+                        Case{"inspect @Tile[9]\n", 3}, Case{"expect-text\n", 2},
+                        Case{"expect-text Game/_text_Score 0\n", 0}, Case{"expect-text Game/_text_Score 5\n", 3},
+                        Case{"expect-text Game 0\n", 3}, Case{"expect-text Nowhere 0\n", 3},
+                        Case{"click RestartGame\nexpect-text _text_coin 0\n", 0}}) {
+    SCOPED_TRACE(c.line);
+    const CathomeRun r = RunCathome({"--prefs", dir_.path("bad.sqlite"), "--scene", "Game2048", "--script", "-",
+                                     "--quiet"},
+                                    std::string("wait 0.2\n") + c.line);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+  }
+}
+
+}  // namespace
