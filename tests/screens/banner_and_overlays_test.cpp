@@ -1,5 +1,6 @@
 #include "tests/screens/home_screens_fixture.h"
 
+#include "core/audio_manager.h"
 #include "core/game_save_manager.h"
 #include "core/gamedata_value.h"
 #include "core/pet_data.h"
@@ -163,6 +164,7 @@ class OverlaysTest : public BannerTest {
     pets()->SetCurrentPetData(data);
     return data;
   }
+  static bool EffectSounds() { return AudioManager::instance->get()->soundSource->isPlaying(); }
   GameObject* OverlayPart(const Component* overlay, const char* path) const {
     return overlay->transform()->Find(std::string("_game_obj/") + path)->gameObject();
   }
@@ -177,7 +179,9 @@ TEST_F(OverlaysTest, ThePlayOverlaysCloseBringsTheScreensBackBeforeTheDefaultSta
   ASSERT_FALSE(UIPanelpetState::is_on);
   UIPanelDefaultState* overlay = UIPanelDefaultState::instance->get();
   auto* probe = overlay->_game_obj->AddComponent<OverlayProbe>();
+  AudioManager::instance->get()->soundSource->Stop();
   Press(OverlayPart(UIPanelHappState::instance->get(), "ClosePanel"));
+  EXPECT_FALSE(EffectSounds());  // no click
   EXPECT_FALSE(UIPanelHappState::is_on);
   EXPECT_EQ(GamedataValue::CurrentPetSate.get(), PetState::EnumStatus::DEFAULT);
   EXPECT_TRUE(UIPanelDefaultState::is_on);
@@ -190,7 +194,9 @@ TEST_F(OverlaysTest, TheDefaultOverlaysCloseClearsTheSelection) {
   Enter("InDoorScene");
   Select("CatAA");
   ASSERT_TRUE(UIPanelDefaultState::is_on);
+  AudioManager::instance->get()->soundSource->Stop();
   Press(OverlayPart(UIPanelDefaultState::instance->get(), "ClosePanel"));
+  EXPECT_FALSE(EffectSounds());  // no click
   EXPECT_FALSE(UIPanelDefaultState::is_on);
   EXPECT_EQ(pets()->GetCurrentPetData(), nullptr);
   EXPECT_FALSE(UIPanelpetState::is_on);
