@@ -1,6 +1,14 @@
 #include "content/prefabs/prefabs.h"
 
 void RegisterPrefabs() {
+  RegisterAreaPrefab();
+  RegisterBedRoomColldierPrefab();
+  RegisterDoorOpenPrefab();
+  RegisterDoorOpenOutDoorPrefab();
+  RegisterJoypadPrefab();
+  RegisterMoveTargetPrefab();
+  RegisterOutDoorColldierPrefab();
+  RegisterWaypointPrefab();
   RegisterAudioManagerPrefab();
   RegisterCameraGroundPrefab();
   RegisterCameraRolePrefab();

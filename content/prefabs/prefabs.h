@@ -9,7 +9,15 @@ class PetData;
 // name of its root object.
 void RegisterPrefabs();
 
+void RegisterAreaPrefab();
 void RegisterAudioManagerPrefab();
+void RegisterBedRoomColldierPrefab();
+void RegisterDoorOpenPrefab();
+void RegisterDoorOpenOutDoorPrefab();
+void RegisterJoypadPrefab();
+void RegisterMoveTargetPrefab();
+void RegisterOutDoorColldierPrefab();
+void RegisterWaypointPrefab();
 void RegisterCameraGroundPrefab();
 void RegisterCameraRolePrefab();
 void RegisterCatPrefab();
