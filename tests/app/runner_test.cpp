@@ -124,6 +124,11 @@ TEST(Runner, EveryBadInputExitsWithStatusTwoAndOneLineNamingIt) {
       {{}, "key Escape sideways\n", 2, "-:1: 'key' takes down, up or press, not 'sideways'"},
       {{}, "dance\n", 2, "-:1: unknown command 'dance'"},
       {{}, "status now\n", 2, "-:1: 'status' takes nothing"},
+      {{}, "joystick 1.01 0\n", 2, "-:1: 'joystick' takes directions from -1 to 1, not '1.01'"},
+      {{}, "joystick 0 -1.5\n", 2, "-:1: 'joystick' takes directions from -1 to 1, not '-1.5'"},
+      {{}, "joystick 0 nan\n", 2, "-:1: 'joystick' takes directions from -1 to 1, not 'nan'"},
+      {{}, "joystick 1\n", 2, "-:1: 'joystick' takes X Y"},
+      {{}, "joystick 1 -1\njoystick -1 1\njoystick 0 0\n", 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args) + " " + c.script);
