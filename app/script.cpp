@@ -224,6 +224,16 @@ Error ReadExpectPref(const Line& line, ScriptCommand& c) {
   return std::nullopt;
 }
 
+Error ReadJoystick(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 2, "X Y")) return e;
+  for (const std::string& a : c.args) {
+    const std::optional<double> v = ReadNumber(a);
+    if (!v || !(*v >= -1 && *v <= 1)) return Cmd(line) + " takes directions from -1 to 1, not " + Quoted(a);
+    c.numbers.push_back(*v);
+  }
+  return std::nullopt;
+}
+
 // The path in args[0]; the text is everything after the one space that ends the path, as it stands.
 Error ReadType(const Line& line, ScriptCommand& c) {
   if (c.args.empty()) return Cmd(line) + " takes PATH TEXT";
@@ -303,6 +313,10 @@ const CommandSpec kCommands[] = {
      "interstitial=ready|loading|none video=ready|none\" (count: the ad-chance counter)",
      ReadNothing},
     {"quit", Kind::Quit, "", "stop here", ReadNothing},
+    {"joystick", Kind::Joystick, "X Y",
+     "hold the on-screen joystick at (X, Y), each -1 to 1, from the next frame until\n"
+     "the next joystick line; joystick 0 0 releases",
+     ReadJoystick},
 };
 
 const CommandSpec* FindCommand(const std::string& name) {

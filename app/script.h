@@ -8,7 +8,7 @@
 struct ScriptCommand {
   enum class Kind {
     Wait, Frames, Tap, Drag, Touch, TapObject, Click, Key, Clock, SetPref, Status,
-    ExpectScene, ExpectActive, ExpectPref, ExpectText, Quit, Inspect, Tree, Ads, Tagged, Type
+    ExpectScene, ExpectActive, ExpectPref, ExpectText, Quit, Inspect, Tree, Ads, Tagged, Joystick, Type
   };
   Kind kind;
   int line = 0;

@@ -119,6 +119,7 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Inspect: return Inspect(c);
     case K::Tree: return Tree(c);
     case K::Ads: out_ << AdsLine() << "\n"; return std::nullopt;
+    case K::Joystick: world_.input().SetJoystickDirection(At(c.numbers[0], c.numbers[1])); return std::nullopt;
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/prefab.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera_rig.h"
+#include "home/camera_adjust.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ GameObject* BuildCameraRole() {
   lens->SetTag("MainCamera");
   lens->transform()->SetParent(role->transform(), false);
   lens->AddComponent<Camera>();
+  lens->AddComponent<CameraAdjust>();
   return role;
 }
 

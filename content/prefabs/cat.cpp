@@ -33,20 +33,23 @@ constexpr Part kParts[] = {
     {"neko:cl_RightHand", {0.15f, 0.12f, 0.3f}, 0.08f},
 };
 
-// One cat of the household: the root with its data, state, wandering, walking, touch, navigation,
-// animation requests and talk-back with its own audio source; a model child "<name>_P_Cat" with the tap
-// target, the face, the animator and the body-part spheres.
+// One cat of the household: the root, left at the origin and unturned, with its data, state, wandering,
+// touch, animation requests and talk-back with its own audio source; a model child "<name>_P_Cat", the one
+// object that moves, with the navigation agent, the joystick walk, the tap target, the face, the animator
+// and the body-part spheres.
 GameObject* BuildCat() {
   GameObject* cat = GameObject::Create("Cat");
-  cat->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));  // facing the room camera
 
   GameObject* model = GameObject::Create("Cat_P_Cat");
   model->transform()->SetParent(cat->transform(), false);
+  model->transform()->SetLocalRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));  // facing the room camera
   auto* body = model->AddComponent<CapsuleCollider>();
   body->SetCenter(Vector3(0.0f, 0.35f, 0.0f));
   body->SetRadius(0.3f);
   body->SetHeight(0.9f);
   body->SetDirection(2);  // along the cat's length
+  model->AddComponent<NavMeshAgent>();
+  model->AddComponent<PetMove>();
   model->AddComponent<Swap_Tex>();
   auto* animator = model->AddComponent<Animator>();
   animator->SetRuntimeAnimatorController(CatAnimatorNone());
@@ -61,8 +64,6 @@ GameObject* BuildCat() {
 
   cat->AddComponent<PetData>();
   cat->AddComponent<Cat5_AI>()->P_Cat = Handle<GameObject>(model);
-  cat->AddComponent<NavMeshAgent>();
-  cat->AddComponent<PetMove>();
   cat->AddComponent<PetTouch>();
 
   auto* ani = cat->AddComponent<GLAniController>();

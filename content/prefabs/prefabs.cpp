@@ -2,6 +2,14 @@
 
 void RegisterPrefabs() {
   RegisterAdsVedioPrefab();
+  RegisterAreaPrefab();
+  RegisterBedRoomColldierPrefab();
+  RegisterDoorOpenPrefab();
+  RegisterDoorOpenOutDoorPrefab();
+  RegisterJoypadPrefab();
+  RegisterMoveTargetPrefab();
+  RegisterOutDoorColldierPrefab();
+  RegisterWaypointPrefab();
   RegisterAudioManagerPrefab();
   RegisterCameraGroundPrefab();
   RegisterCameraRolePrefab();

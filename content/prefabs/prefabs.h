@@ -10,7 +10,15 @@ class PetData;
 void RegisterPrefabs();
 
 void RegisterAdsVedioPrefab();
+void RegisterAreaPrefab();
 void RegisterAudioManagerPrefab();
+void RegisterBedRoomColldierPrefab();
+void RegisterDoorOpenPrefab();
+void RegisterDoorOpenOutDoorPrefab();
+void RegisterJoypadPrefab();
+void RegisterMoveTargetPrefab();
+void RegisterOutDoorColldierPrefab();
+void RegisterWaypointPrefab();
 void RegisterCameraGroundPrefab();
 void RegisterCameraRolePrefab();
 void RegisterCatPrefab();

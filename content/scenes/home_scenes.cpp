@@ -4,9 +4,13 @@
 #include "core/pet_status_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/follow_camera_rig.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/widgets/ui_slider.h"
+#include "home/bed_room_colldier.h"
+#include "home/camera_main_control.h"
+#include "home/cat5_ai.h"
 #include "screens/ui_loading.h"
 #include "screens/ui_panel_alerm.h"
 
@@ -24,24 +28,90 @@ void BuildLoadingScene() {
   Instantiate(Prefab("UILoading"))->GetComponent<UILoading>()->loadingSlider = bar->GetComponent<UISlider>();
 }
 
-// A home scene: the two cameras, the household's controller and its 21 cats, the scene controller, the sound,
-// the router of taps on the props and the UI camera with the heads-up display, the needs panel, the banner
-// switch, the state overlays, the need alerts, the full panels and the gift. Returns the need alerts.
-UIpanelAlerm* BuildHome() {
+GameObject* Place(const char* prefab, const std::string& name, const Vector3& position) {
+  GameObject* go = Instantiate(Prefab(prefab));
+  go->SetName(name);
+  go->transform()->SetPosition(position);
+  return go;
+}
+
+Handle<Transform> Area(const std::string& name, const Vector3& centre, const Vector3& extent) {
+  GameObject* go = Place("Area", name, centre);
+  go->transform()->SetLocalScale(extent);
+  return Handle<Transform>(go->transform());
+}
+
+// The living room (x -6.8..6.8, z -5..5) and the bedroom (x 7.6..18.5, z -7..0.11), joined by a doorway at
+// x 6.8..7.6 around z 0 whose door hinges at x 7.2. The room camera starts at (0, 2.5, 0) looking at that wall,
+// with the bedroom door straight ahead and the front door to its left; the living-room areas lie between.
+void BuildInDoor(PetStatusController* pets, CameraMainControl* room) {
+  NavMesh::AddWalkableArea(-6.8f, -5.0f, 6.8f, 5.0f);
+  NavMesh::AddWalkableArea(6.8f, -0.5f, 7.6f, 0.5f);
+  NavMesh::AddWalkableArea(7.6f, -7.0f, 18.5f, 0.11f);
+
+  GameObject* door = Place("DoorOpen", "DoorOpen", Vector3(7.2f, 0.0f, -0.5f));
+  Place("DoorOpenOutDoor", "DoorOpenOutDoor", Vector3(7.0f, 0.0f, 1.8f));
+  Place("BedRoomColldier", "BedRoomColldier", Vector3(8.1f, 0.0f, 0.0f))->GetComponent<BedRoomColldier>()->_door = door;
+  Place("OutDoorColldier", "OutDoorColldier", Vector3(6.3f, 0.0f, 0.0f))->GetComponent<OutDoorColldier>()->_door = door;
+
+  // Into the bedroom: through the doorway, deep in, then back toward the door; the way back ends facing it too.
+  room->_door = door;
+  room->_pos_AA = Place("Waypoint", "_pos_AA", Vector3(8.5f, 2.5f, 0.0f))->transform();
+  room->_pos_AB = Place("Waypoint", "_pos_AB", Vector3(14.0f, 2.5f, -3.0f))->transform();
+  room->_pos_AC = Place("Waypoint", "_pos_AC", Vector3(12.0f, 2.5f, -2.0f))->transform();
+  room->_pos_BA = Place("Waypoint", "_pos_BA", Vector3(6.0f, 2.5f, 0.0f))->transform();
+  room->_pos_BB = Place("Waypoint", "_pos_BB", Vector3(1.0f, 2.5f, 0.0f))->transform();
+  room->_pos_BC = Place("Waypoint", "_pos_BC", Vector3(3.0f, 2.5f, 0.0f))->transform();
+
+  pets->_indoor_transform = {Area("AreaIndoor1", Vector3(4.0f, 0.0f, -0.6f), Vector3(2.0f, 1.0f, 0.6f)),
+                             Area("AreaIndoor2", Vector3(4.0f, 0.0f, 0.6f), Vector3(2.0f, 1.0f, 0.6f))};
+  pets->_bedroom_transform = {Area("AreaBedRoom1", Vector3(12.0f, 0.0f, -3.5f), Vector3(4.0f, 1.0f, 3.0f))};
+}
+
+// The yard: open ground, wandering areas in front of the room camera and the gathering spot among them.
+void BuildOutDoor(PetStatusController* pets, std::vector<Cat5_AI*>& cats) {
+  NavMesh::AddWalkableArea(-20.0f, -20.0f, 20.0f, 20.0f);
+  pets->_outdoor_transform = {Area("AreaOutDoor1", Vector3(5.0f, 0.0f, -1.0f), Vector3(3.0f, 1.0f, 1.5f)),
+                              Area("AreaOutDoor2", Vector3(5.0f, 0.0f, 1.0f), Vector3(3.0f, 1.0f, 1.5f))};
+  GameObject* mini = Place("Area", "MoveAreaOutDoorMini", Vector3(4.0f, 0.0f, 0.0f));
+  for (Cat5_AI* ai : cats) ai->MoveAreaOutDoorMini = mini;
+}
+
+// The kitchen and the bedroom scenes show the selected cat alone, placed in front of the room camera. With no
+// box there the camera stands at the origin, on the floor, so it looks straight ahead at the cat.
+void BuildShowRoom(Transform* camera, std::vector<Cat5_AI*>& cats) {
+  camera->SetRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  NavMesh::AddWalkableArea(-6.8f, -5.0f, 6.8f, 5.0f);
+  for (Cat5_AI* ai : cats) ai->MoveAreaIndoor = Place("Area", "MoveAreaIndoor", Vector3(3.5f, 0.0f, 0.0f));
+}
+
+// A home scene: the two cameras, the joystick, the household's controller and its 21 cats with their target
+// markers, the scene's rooms, the scene controller, the sound, the router of taps on the props and the UI camera
+// with the heads-up display, the needs panel, the banner switch, the state overlays, the need alerts, the full
+// panels and the gift; the living room adds the gift box, the kitchen and the bedroom their need alert.
+void BuildHome(const std::string& scene) {
+  // The controller wakes first: the room camera reads its area when it is enabled.
+  auto* pets = Instantiate(Prefab("PetStatusController"))->GetComponent<PetStatusController>();
   GameObject* ground = Instantiate(Prefab("_camera_Ground"));
   GameObject* role = Instantiate(Prefab("_camera_Role"));
-  auto* pets = Instantiate(Prefab("PetStatusController"))->GetComponent<PetStatusController>();
   pets->_camera_Ground = ground;
   pets->_camera_Role = role;
   pets->_cameracontrol = role->GetComponent<FollowCameraRig>();
-  // Seven cats a row, three rows, all in front of the room camera.
+  pets->_Joypad = Instantiate(Prefab("_Joypad"));
+  NavMesh::Clear();
+  std::vector<Cat5_AI*> wanderers;
+  // The cats place themselves where they wander.
   for (int i = 0; i < 21; ++i) {
     GameObject* cat = Instantiate(Prefab("Cat"));
-    const float x = -4.5f + 1.5f * static_cast<float>(i % 7);
-    const float z = 1.5f * static_cast<float>(i / 7);
-    cat->transform()->SetPosition(Vector3(x, 0.0f, z));
     pets->_allpetdata.emplace_back(NameCat(cat, kCatNames[i]));
+    auto* ai = cat->GetComponent<Cat5_AI>();
+    ai->MoveTarget = Instantiate(Prefab("MoveTarget"));
+    wanderers.push_back(ai);
   }
+  CameraMainControl* room = ground->GetComponent<CameraMainControl>();
+  if (scene == "InDoorScene") BuildInDoor(pets, room);
+  else if (scene == "OutDoorScene") BuildOutDoor(pets, wanderers);
+  else BuildShowRoom(ground->transform(), wanderers);
   Instantiate(Prefab("UIController"));
   Instantiate(Prefab("AudioManager"));
   Instantiate(Prefab("GLIptController"));
@@ -62,23 +132,16 @@ UIpanelAlerm* BuildHome() {
                             "AdsVedio"}) {
     Instantiate(Prefab(panel), panels, Quaternion::identity(), ui);
   }
-  return alerts;
-}
-
-// A room that shows the selected cat alone, at the first place of the household, with the need alert of the
-// room up and following the point above that place.
-void BuildRoom(const char* bubble) {
-  UIpanelAlerm* alerts = BuildHome();
-  GameObject* head = Instantiate(Prefab("head_position"));
-  head->transform()->SetPosition(Vector3(-4.5f, 1.1f, 0.0f));
-  alerts->head_position = head;
-  if (Transform* up = alerts->transform()->Find(bubble)) up->gameObject()->SetActive(true);
-}
-
-// The living room: a home scene with the floating gift box.
-void BuildIndoor() {
-  BuildHome();
-  Instantiate(Prefab("TouchGift"))->transform()->SetPosition(Vector3(3.0f, 1.2f, -1.0f));
+  if (scene == "InDoorScene") {
+    Instantiate(Prefab("TouchGift"))->transform()->SetPosition(Vector3(4.0f, 1.2f, -2.0f));
+  } else if (scene == "KitChenScene" || scene == "BedRoomScene") {
+    // The point above the spot where the room shows the selected cat; the room's bubble up.
+    GameObject* head = Instantiate(Prefab("head_position"));
+    head->transform()->SetPosition(Vector3(3.5f, 0.9f, 0.0f));
+    alerts->head_position = head;
+    const char* bubble = scene == "KitChenScene" ? "panel_eat" : "panel_sleep";
+    if (Transform* up = alerts->transform()->Find(bubble)) up->gameObject()->SetActive(true);
+  }
 }
 
 }  // namespace
@@ -90,8 +153,7 @@ void MakePersistentManagers() {
 
 void RegisterHomeScenes() {
   SceneManager::Register("LoadingScene", BuildLoadingScene);
-  SceneManager::Register("InDoorScene", BuildIndoor);
-  SceneManager::Register("OutDoorScene", [] { BuildHome(); });
-  SceneManager::Register("KitChenScene", [] { BuildRoom("panel_eat"); });
-  SceneManager::Register("BedRoomScene", [] { BuildRoom("panel_sleep"); });
+  for (const char* name : {"InDoorScene", "OutDoorScene", "KitChenScene", "BedRoomScene"}) {
+    SceneManager::Register(name, [scene = std::string(name)] { BuildHome(scene); });
+  }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,16 @@ void Tween::ScaleTo(GameObject* go, Vector3 scale, const TweenOptions& options) 
   const Vector3 from = go->transform()->localScale();
   Start(go, kScale, options,
         [from, scale](GameObject& g, float e) { g.transform()->SetLocalScale(Between(from, scale, e)); });
+}
+
+void Tween::RotateTo(GameObject* go, float yaw, const TweenOptions& options) {
+  if (!go) return;
+  const Vector3 e = go->transform()->localEulerAngles();
+  const float from = Mathf::DeltaAngle(0.0f, e.y);
+  Start(go, kRotate, options, [e, from, yaw](GameObject& g, float t) {
+    const float y = t == 1.0f ? yaw : from + (yaw - from) * t;
+    g.transform()->SetLocalRotation(Quaternion::Euler(e.x, y, e.z));
+  });
 }
 
 void Tween::Start(GameObject* go, std::string_view kind, const TweenOptions& options, Apply apply) {

@@ -40,6 +40,10 @@ class Tween {
   static void MoveTo(GameObject* go, Vector3 position, const TweenOptions& options);
   // Scales the object's local scale.
   static void ScaleTo(GameObject* go, Vector3 scale, const TweenOptions& options);
+  // Turns the object's local rotation to `yaw` degrees about the vertical axis, keeping the other local angles
+  // it has at the start. The start yaw is read in (-180, 180] and moves straight to `yaw`, so a door at +110
+  // sent to -104 swings back through 0.
+  static void RotateTo(GameObject* go, float yaw, const TweenOptions& options);
 
   // A kind of tween is a name and a function that puts the value at eased progress e on the object
   // (e is exactly 1 at the end). MoveTo and ScaleTo are built on it; so is any further kind.
@@ -53,6 +57,7 @@ class Tween {
 
   static constexpr std::string_view kMove = "move";
   static constexpr std::string_view kScale = "scale";
+  static constexpr std::string_view kRotate = "rotate";
 };
 
 // The world's running tweens, in the order they started.

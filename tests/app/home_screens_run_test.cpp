@@ -37,6 +37,7 @@ TEST(HomeScreensRun, NeedsGlideOnThePanelAndTheDisplayLeadsAroundTheHome) {
   std::vector<std::string> args = kArgs;
   args.insert(args.end(), {"--prefs", dir.path("p.sqlite")});
   const CathomeRun r = RunCathome(args,
+                                  "set-pref IsLoadName int 1\n"
                                   "set-pref CatAADataDefult float 40\n"
                                   "set-pref CatAADataEat float 60\n"
                                   "set-pref CatAADataSleep float 30\n"

@@ -75,7 +75,7 @@ TEST(HomeVisit, TappingACatSelectsIt) {
   TempFolder dir;
   const CathomeRun r = RunCathome({"--prefs", dir.path("p.sqlite"), "--clock", "2026-03-03T10:00:00", "--script",
                                    "-", "--quiet"},
-                                  "wait 5\nexpect-scene InDoorScene\nstatus\ntap-object CatAA_P_Cat\nstatus\n");
+                                  "set-pref IsLoadName int 1\nwait 5\nexpect-scene InDoorScene\nstatus\ntap-object CatAA_P_Cat\nstatus\n");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("status scene=InDoorScene selected=none state=None"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("status scene=InDoorScene selected=CatAA state=DEFAULT coins=200 level=1"), std::string::npos)

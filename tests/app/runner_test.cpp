@@ -124,6 +124,11 @@ TEST(Runner, EveryBadInputExitsWithStatusTwoAndOneLineNamingIt) {
       {{}, "key Escape sideways\n", 2, "-:1: 'key' takes down, up or press, not 'sideways'"},
       {{}, "dance\n", 2, "-:1: unknown command 'dance'"},
       {{}, "status now\n", 2, "-:1: 'status' takes nothing"},
+      {{}, "joystick 1.01 0\n", 2, "-:1: 'joystick' takes directions from -1 to 1, not '1.01'"},
+      {{}, "joystick 0 -1.5\n", 2, "-:1: 'joystick' takes directions from -1 to 1, not '-1.5'"},
+      {{}, "joystick 0 nan\n", 2, "-:1: 'joystick' takes directions from -1 to 1, not 'nan'"},
+      {{}, "joystick 1\n", 2, "-:1: 'joystick' takes X Y"},
+      {{}, "joystick 1 -1\njoystick -1 1\njoystick 0 0\n", 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args) + " " + c.script);
@@ -276,7 +281,7 @@ TEST(Runner, InspectTreeAdsAndTheSelectedCatsNeeds) {
   TempFolder dir;
   const std::vector<std::string> args = {"--prefs", dir.path("p.sqlite"), "--clock", "2026-03-03T10:00:00",
                                          "--scene", "InDoorScene", "--script", "-", "--quiet"};
-  ASSERT_EQ(RunCathome(args, "set-pref CatAADataEat float 12.5\n").status, 0);
+  ASSERT_EQ(RunCathome(args, "set-pref CatAADataEat float 12.5\nset-pref IsLoadName int 1\n").status, 0);
   const CathomeRun r = RunCathome(args,
                                   "wait 1\nstatus\nads\n"
                                   "inspect UIHUD/current_coin\ninspect UIHUD/pro_currentExp\n"

@@ -43,7 +43,7 @@ TEST(TalkBackRun, ASelectedCatSaysBackWhatTheMicrophoneHeard) {
   WriteBurst(dir.path("in.wav"));
   const CathomeRun r = RunCathome({"--prefs", dir.path("p.sqlite"), "--clock", "2026-03-03T10:00:00", "--mic",
                                    dir.path("in.wav"), "--audio-out", dir.path("out.wav"), "--script", "-", "--quiet"},
-                                  "wait 5\ntap-object CatAA_P_Cat\nstatus\nwait 6\n");
+                                  "set-pref IsLoadName int 1\nwait 5\ntap-object CatAA_P_Cat\nstatus\nwait 6\n");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   ASSERT_NE(r.out.find("selected=CatAA state=DEFAULT"), std::string::npos) << r.out;
 

@@ -62,8 +62,8 @@ void PetSceneTest::Build() {
   c.face = RecordFace(c.root);
   c.animator = model->GetComponent<Animator>();
   c.spheres = model->GetComponentsInChildren<SphereCollider>(true);
-  c.nav = c.root->GetComponent<NavMeshAgent>();
-  c.move = c.root->GetComponent<PetMove>();
+  c.nav = model->GetComponent<NavMeshAgent>();
+  c.move = model->GetComponent<PetMove>();
   c.touch = c.root->GetComponent<PetTouch>();
   c.ani = c.root->GetComponent<GLAniController>();
   c.voice = c.root->GetComponent<AudioSource>();

@@ -76,7 +76,7 @@ class PetStateTest : public PetSceneTest {
     EXPECT_EQ(static_cast<bool>(AudioManager::IsEnterListen), row.listening);
     EXPECT_EQ(c.animator->runtimeAnimatorController(), row.otherController ? pets()->_ani_Other : pets()->_ani_None);
     if (row.camera) {
-      EXPECT_EQ(rig()->anchor.get(), c.root->transform());
+      EXPECT_EQ(rig()->anchor.get(), c.ai->P_Cat->transform());  // the model, which walks
       EXPECT_EQ(rig()->anchorOffset, row.camera->offset);
       EXPECT_TRUE(lens()->localRotation() == Quaternion::Euler(row.camera->euler));
     } else {
@@ -256,11 +256,11 @@ TEST_F(PetStateTest, AnimationChoiceWalksFirstThenSleepsThenIdles) {
 TEST_F(PetStateTest, ARunIsFollowedByOneIdleRequestWhenTheJoystickIsReleased) {
   Enter("InDoorScene");
   cat.state->ChangePetState(S::HAPPY);
-  cat.move->under_the_hood.is_run = true;
+  world().input().SetJoystickDirection(Vector2(0.0f, 1.0f));
   Step(3);
   EXPECT_EQ(cat.ani->m_currentAniClip, "Run");
   EXPECT_TRUE(cat.animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
-  cat.move->under_the_hood.is_run = false;
+  world().input().SetJoystickDirection(Vector2(0.0f, 0.0f));
   Step();
   EXPECT_EQ(cat.ani->m_currentAniClip, "Default_idleA");
   Step(2);

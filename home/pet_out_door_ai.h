@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+// Does nothing.
+class PetOutDoorAI : public Behaviour {};
