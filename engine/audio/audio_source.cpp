@@ -171,6 +171,7 @@ void AudioSource::Render(float* mix, int frames, double dt, float listenerGain, 
   const float gain = mute_ ? 0.0f : volume_;
   const double rate = static_cast<double>(pitch_) / AudioSystem::kOutputRate;
   const bool audible = gain > 0.0f && frames > 0;
+  if (audible && scratch.capacity() == 0) scratch.reserve(AudioSystem::kOutputRate / 5 * AudioSystem::kOutputChannels);
   if (audible) scratch.assign(2 * static_cast<std::size_t>(frames), 0.0f);
 
   if (playing_ && clip_) {

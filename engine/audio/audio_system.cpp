@@ -31,6 +31,8 @@ void AudioSystem::Advance(float, float unscaledDt) {
   const auto target = static_cast<std::int64_t>(std::floor(elapsed_ * kOutputRate + 1e-6));
   const int frames = static_cast<int>(std::max<std::int64_t>(0, target - renderedFrames_));
   renderedFrames_ += frames;
+  // Room for a fifth of a second up front: the frame's share varies by one, which must not reallocate.
+  if (mix_.capacity() == 0) mix_.reserve(kOutputRate / 5 * kOutputChannels);
   mix_.assign(static_cast<std::size_t>(frames) * kOutputChannels, 0.0f);
 
   const float listener = AudioListener::volume();

@@ -9,29 +9,32 @@ namespace {
 
 bool Earlier(const Collider* x, const Collider* y) { return x->creationIndex() < y->creationIndex(); }
 
+}  // namespace
+
 // Tells the enabled behaviours of `self`'s object about `other`, unless that object is going away.
-void Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
+void PhysicsWorld::Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
   Collider* s = self.get();
   if (!s || !other) return;
   GameObject* go = s->gameObject();
   if (go->markedForDestroy() || !go->activeInHierarchy()) return;
-  std::vector<Handle<Behaviour>> receivers;
+  // Receivers may end contacts, which tells again: each call keeps its own stretch at the end of the list.
+  const std::size_t start = receivers_.size();
   for (const auto& c : go->components()) {
     auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (b && !dynamic_cast<Collider*>(b)) receivers.emplace_back(b);
+    if (b && !dynamic_cast<Collider*>(b)) receivers_.emplace_back(b);
   }
+  const std::size_t end = receivers_.size();
   // Receivers may disable, destroy or move things: check again before each call.
-  for (const auto& h : receivers) {
-    Behaviour* b = h.get();
+  for (std::size_t i = start; i < end; ++i) {
+    Behaviour* b = receivers_[i].get();
     Collider* o = other.get();
-    if (!o) return;
+    if (!o) break;
     if (!b || !b->isActiveAndEnabled() || b->markedForDestroy() || b->gameObject()->markedForDestroy()) continue;
     if (enter) b->OnTriggerEnter(o);
     else b->OnTriggerExit(o);
   }
+  receivers_.resize(start);
 }
-
-}  // namespace
 
 void PhysicsWorld::Register(Collider* collider) {
   if (std::find(colliders_.begin(), colliders_.end(), collider) != colliders_.end()) return;
@@ -112,19 +115,17 @@ void PhysicsWorld::EndContacts(Collider* collider) {
 }
 
 void PhysicsWorld::FixedStep() {
-  struct Live {
-    Collider* collider;
-    ColliderShape shape;
-    Bounds bounds;
-  };
-  std::vector<Live> live;
+  // The lists are kept between steps so a running scene allocates nothing here.
+  std::vector<Live>& live = live_;
+  live.clear();
   for (Collider* c : colliders_) {
     if (!c->takesPart()) continue;
     const ColliderShape shape = c->worldShape();
     live.push_back(Live{c, shape, shape.bounds()});
   }
 
-  std::vector<Contact> now;
+  std::vector<Contact>& now = now_;
+  now.clear();
   for (std::size_t i = 0; i < live.size(); ++i) {
     for (std::size_t j = i + 1; j < live.size(); ++j) {
       const Live& p = live[i];
@@ -140,7 +141,8 @@ void PhysicsWorld::FixedStep() {
   };
 
   // Exits first, in creation order of the pair.
-  std::vector<Contact> ended;
+  std::vector<Contact>& ended = ended_;
+  ended.clear();
   for (const Contact& c : contacts_) {
     if (!inNow(c)) ended.push_back(c);
   }

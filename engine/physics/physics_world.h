@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider_shape.h"
 #include "engine/physics/physics.h"
 
 #include <vector>
@@ -40,10 +41,20 @@ class PhysicsWorld : public EngineSystem {
     ObjectRef ra, rb;
   };
 
+  struct Live {
+    Collider* collider;
+    ColliderShape shape;
+    Bounds bounds;
+  };
+
   bool Visible(const Collider* c, int layerMask, QueryTriggerInteraction queryTriggers) const;
   std::vector<Contact>::iterator FindContact(ObjectRef a, ObjectRef b);
   void Deliver(const Contact& contact, bool enter);
+  void Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter);
 
   std::vector<Collider*> colliders_;
   std::vector<Contact> contacts_;
+  std::vector<Live> live_;
+  std::vector<Contact> now_, ended_;
+  std::vector<Handle<Behaviour>> receivers_;
 };
