@@ -297,4 +297,71 @@ TEST_F(AnimatorTest, AnEventThatDestroysTheObjectEndsTheStep) {
   Step(2);
 }
 
+TEST_F(AnimatorTest, ParametersByIdActLikeParametersByName) {
+  static_assert(Animator::StringToHash("Moving") == Animator::StringToHash(std::string_view("Moving")));
+  constexpr int kMoving = Animator::StringToHash("Moving");
+  constexpr int kGear = Animator::StringToHash("Gear");
+  constexpr int kJump = Animator::StringToHash("Jump");
+  controller->transitions = {{"Idle", "Walk", {{Mode::If, "Moving"}}}, {"Walk", "Run", {{Mode::Greater, "Gear", 1.0f}}},
+                             {"", "Jump", {{Mode::If, "Jump"}}}};
+  Use();
+  animator->SetBool(kMoving, true);
+  EXPECT_TRUE(animator->GetBool("Moving"));
+  Frames(1);
+  EXPECT_EQ(State(), "Walk");
+  animator->SetInteger(kGear, 2);
+  EXPECT_EQ(animator->GetInteger(kGear), 2);
+  Frames(1);
+  EXPECT_EQ(State(), "Run");
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).nameHash, Animator::StringToHash("Run"));
+  animator->SetTrigger(kJump);
+  Frames(1);
+  EXPECT_EQ(State(), "Jump");
+  animator->SetTrigger(kJump);
+  animator->ResetTrigger(kJump);
+  Frames(1);
+  EXPECT_EQ(State(), "Jump");
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);  // not entered again
+
+  // An id that names nothing, or the wrong type, warns once as by name.
+  const int unknown = Animator::StringToHash("Pounce");
+  animator->SetFloat(unknown, 1.0f);
+  animator->SetFloat(unknown, 1.0f);
+  EXPECT_EQ(animator->GetFloat(kMoving), 0.0f);
+  EXPECT_TRUE(Logged(LogLevel::Warning, "Animator on 'Cat': SetFloat: parameter '#" + std::to_string(unknown) + "' does not exist"));
+  EXPECT_TRUE(Logged(LogLevel::Warning, "Animator on 'Cat': GetFloat: parameter '#" + std::to_string(kMoving) + "' is a bool, not a float"));
+  EXPECT_EQ(Debug::Count(LogLevel::Warning), 2u);
+}
+
+TEST_F(AnimatorTest, NamesOfOneControllerSharingAnIdAreAnError) {
+  // Two pairs of words with one 32-bit id each.
+  ASSERT_EQ(Animator::StringToHash("costarring"), Animator::StringToHash("liquid"));
+  ASSERT_EQ(Animator::StringToHash("declinate"), Animator::StringToHash("macallums"));
+  controller->parameters.push_back({"costarring", Type::Bool});
+  controller->parameters.push_back({"liquid", Type::Bool});
+  controller->states.push_back({"declinate"});
+  controller->states.push_back({"macallums"});
+  Use();
+  EXPECT_TRUE(Logged(LogLevel::Error, "AnimatorController 'Cat' on 'Cat': parameters 'costarring' and 'liquid' have the same id"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "AnimatorController 'Cat' on 'Cat': states 'declinate' and 'macallums' have the same id"));
+  // By name each still reaches its own parameter.
+  animator->SetBool("liquid", true);
+  EXPECT_FALSE(animator->GetBool("costarring"));
+  EXPECT_TRUE(animator->GetBool("liquid"));
+}
+
+TEST_F(AnimatorTest, EditsToTheSharedDataAfterAssignmentDoNotReachAPlayingAnimator) {
+  controller->transitions = {{"Idle", "Walk", {{Mode::If, "Moving"}}}};
+  controller->events = {{"Walk", 0.0f, "Footstep"}};
+  Use();
+  controller->states.clear();
+  controller->transitions.clear();
+  controller->events.clear();
+  controller->parameters.clear();
+  animator->SetBool("Moving", true);
+  Frames(2);
+  EXPECT_EQ(State(), "Walk");
+  EXPECT_EQ(log->calls, std::vector<std::string>{"Footstep"});
+}
+
 }  // namespace
