@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -168,23 +169,29 @@ Animator::Parameter* Animator::Find(int id, std::string_view name, Type type, co
   return nullptr;
 }
 
+template <class T>
+void Animator::Set(T& field, T value) {
+  field = value;
+  parametersSet_ = true;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-  if (Parameter* p = Find(StringToHash(name), name, Type::Trigger, "SetTrigger")) p->b = true;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Trigger, "SetTrigger")) Set(p->b, true);
 }
 void Animator::SetTrigger(int id) {
-  if (Parameter* p = Find(id, {}, Type::Trigger, "SetTrigger")) p->b = true;
+  if (Parameter* p = Find(id, {}, Type::Trigger, "SetTrigger")) Set(p->b, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (Parameter* p = Find(StringToHash(name), name, Type::Trigger, "ResetTrigger")) p->b = false;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Trigger, "ResetTrigger")) Set(p->b, false);
 }
 void Animator::ResetTrigger(int id) {
-  if (Parameter* p = Find(id, {}, Type::Trigger, "ResetTrigger")) p->b = false;
+  if (Parameter* p = Find(id, {}, Type::Trigger, "ResetTrigger")) Set(p->b, false);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-  if (Parameter* p = Find(StringToHash(name), name, Type::Bool, "SetBool")) p->b = value;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Bool, "SetBool")) Set(p->b, value);
 }
 void Animator::SetBool(int id, bool value) {
-  if (Parameter* p = Find(id, {}, Type::Bool, "SetBool")) p->b = value;
+  if (Parameter* p = Find(id, {}, Type::Bool, "SetBool")) Set(p->b, value);
 }
 bool Animator::GetBool(std::string_view name) {
   const Parameter* p = Find(StringToHash(name), name, Type::Bool, "GetBool");
@@ -195,10 +202,10 @@ bool Animator::GetBool(int id) {
   return p && p->b;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-  if (Parameter* p = Find(StringToHash(name), name, Type::Int, "SetInteger")) p->i = value;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Int, "SetInteger")) Set(p->i, value);
 }
 void Animator::SetInteger(int id, int value) {
-  if (Parameter* p = Find(id, {}, Type::Int, "SetInteger")) p->i = value;
+  if (Parameter* p = Find(id, {}, Type::Int, "SetInteger")) Set(p->i, value);
 }
 int Animator::GetInteger(std::string_view name) {
   const Parameter* p = Find(StringToHash(name), name, Type::Int, "GetInteger");
@@ -209,10 +216,10 @@ int Animator::GetInteger(int id) {
   return p ? p->i : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-  if (Parameter* p = Find(StringToHash(name), name, Type::Float, "SetFloat")) p->f = value;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Float, "SetFloat")) Set(p->f, value);
 }
 void Animator::SetFloat(int id, float value) {
-  if (Parameter* p = Find(id, {}, Type::Float, "SetFloat")) p->f = value;
+  if (Parameter* p = Find(id, {}, Type::Float, "SetFloat")) Set(p->f, value);
 }
 float Animator::GetFloat(std::string_view name) {
   const Parameter* p = Find(StringToHash(name), name, Type::Float, "GetFloat");
@@ -241,6 +248,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) {
 }
 
 void Animator::Enter(int state) {
+  parametersSet_ = true;
   state_ = state;
   normalizedTime_ = 0.0;
   entering_ = true;
@@ -260,10 +268,16 @@ bool Animator::Holds(const Condition& c) const {
   return false;
 }
 
-const Animator::Transition* Animator::FindTransition(const State& current) const {
+const Animator::Transition* Animator::FindTransition(const State& current) {
+  if (!parametersSet_ && normalizedTime_ < quietUntil_) return nullptr;
+  parametersSet_ = false;
+  quietUntil_ = std::numeric_limits<double>::infinity();
   auto ready = [&](const Transition& t) {
     if (t.to < 0) return false;
-    if (t.exitTime && normalizedTime_ < static_cast<double>(*t.exitTime)) return false;
+    if (t.exitTime && normalizedTime_ < static_cast<double>(*t.exitTime)) {
+      quietUntil_ = std::min(quietUntil_, static_cast<double>(*t.exitTime));
+      return false;
+    }
     return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const Condition& c) { return Holds(c); });
   };
   for (const int i : program_->anyState) {

@@ -120,8 +120,10 @@ class Animator : public Behaviour {
 
   void Tick(float dt);
   Parameter* Find(int id, std::string_view name, AnimatorControllerParameterType type, const char* what);
+  // Writes a parameter's value and notes that transitions need a fresh look.
+  template <class T> void Set(T& field, T value);
   bool Holds(const Condition& c) const;
-  const Transition* FindTransition(const State& current) const;
+  const Transition* FindTransition(const State& current);
   bool FireEvents(const State& state, double from, double to, bool inclusive);
   void Enter(int state);
   void Check(const AnimatorController& c) const;
@@ -135,6 +137,10 @@ class Animator : public Behaviour {
   double normalizedTime_ = 0.0;
   bool entering_ = false;  // no step of this state yet
   float speed_ = 1.0f;
+  // No transition can fire before a parameter is set or the state's time reaches quietUntil_: the last
+  // search found none, and only those two change the outcome.
+  bool parametersSet_ = true;
+  double quietUntil_ = 0.0;
   std::vector<Due> due_;  // kept between steps so firing events allocates nothing
   std::set<std::string> warned_;
 };

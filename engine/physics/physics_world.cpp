@@ -118,10 +118,17 @@ void PhysicsWorld::FixedStep() {
   // The lists are kept between steps so a running scene allocates nothing here.
   std::vector<Live>& live = live_;
   live.clear();
+  bool anyTrigger = false;
   for (Collider* c : colliders_) {
     if (!c->takesPart()) continue;
-    const ColliderShape shape = c->worldShape();
-    live.push_back(Live{c, shape, shape.bounds()});
+    anyTrigger = anyTrigger || c->isTrigger();
+    live.push_back(Live{c, {}, {}});
+  }
+  // Without a trigger there is no contact to find, and no shape to work out.
+  if (!anyTrigger) live.clear();
+  for (Live& l : live) {
+    l.shape = l.collider->worldShape();
+    l.bounds = l.shape.bounds();
   }
 
   std::vector<Contact>& now = now_;

@@ -19,12 +19,17 @@ class EventLog : public Behaviour {
     t.Add("Footstep", &EventLog::Footstep);
     t.Add("Blink", &EventLog::Blink);
     t.Add("Vanish", &EventLog::Vanish);
+    t.Add("Leap", &EventLog::Leap);
   }
   void Footstep() { calls.push_back("Footstep"); }
   void Blink() { calls.push_back("Blink"); }
   void Vanish() {
     calls.push_back("Vanish");
     Object::DestroyImmediate(gameObject());
+  }
+  void Leap() {
+    calls.push_back("Leap");
+    GetComponent<Animator>()->SetTrigger("Jump");
   }
   std::vector<std::string> calls;
 };
@@ -362,6 +367,30 @@ TEST_F(AnimatorTest, EditsToTheSharedDataAfterAssignmentDoNotReachAPlayingAnimat
   Frames(2);
   EXPECT_EQ(State(), "Walk");
   EXPECT_EQ(log->calls, std::vector<std::string>{"Footstep"});
+}
+
+TEST_F(AnimatorTest, AParameterSetAnyTimeIsSeenByTheNextLookForATransition) {
+  // Set by an event receiver in the middle of a step: that same step takes the transition.
+  controller->transitions = {{"Idle", "Jump", {{Mode::If, "Jump"}}}, {"Jump", "Land", {}, 1.0f}};
+  controller->events = {{"Idle", 0.5f, "Leap"}};
+  Use();
+  Frames(3);
+  EXPECT_EQ(State(), "Idle");
+  Frames(1);
+  EXPECT_EQ(State(), "Jump");
+  // Long quiet stretches, then the exit time with nothing set meanwhile.
+  Frames(3);
+  EXPECT_EQ(State(), "Jump");
+  Frames(1);
+  EXPECT_EQ(State(), "Land");
+  // Set between frames after many quiet frames.
+  controller->transitions = {{"Idle", "Walk", {{Mode::Greater, "Speed", 0.5f}}}};
+  animator->SetRuntimeAnimatorController(nullptr);
+  Use();
+  Frames(20);
+  animator->SetFloat("Speed", 0.75f);
+  Frames(1);
+  EXPECT_EQ(State(), "Walk");
 }
 
 }  // namespace
