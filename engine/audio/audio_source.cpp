@@ -112,17 +112,6 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnDestroy() { gameObject()->world().System<AudioSystem>().Remove(this); }
 
-void AudioSource::Remember(const float* stereo, int frames) {
-  if (history_.empty()) history_.assign(2 * kOutputHistory, 0.0f);
-  const int keep = std::min(frames, kOutputHistory);
-  const float* from = stereo + 2 * (frames - keep);
-  const int first = std::min(keep, kOutputHistory - historyHead_);
-  std::copy_n(from, 2 * first, history_.data() + 2 * historyHead_);
-  std::copy_n(from + 2 * first, 2 * (keep - first), history_.data());
-  historyHead_ = (historyHead_ + keep) % kOutputHistory;
-  silentFrames_ = 0;
-}
-
 void AudioSource::Silence(int frames) {
   if (silentFrames_ >= kOutputHistory || history_.empty()) return;
   const int keep = std::min(frames, kOutputHistory);
@@ -133,19 +122,20 @@ void AudioSource::Silence(int frames) {
   silentFrames_ += keep;
 }
 
-void AudioSource::Render(float* mix, int frames, double dt, float listenerGain, std::vector<float>& scratch) {
+void AudioSource::Render(float* mix, int frames, double dt, float listenerGain) {
   if (!sounding()) {
     Silence(frames);
     return;
   }
   const float gain = mute_ ? 0.0f : volume_;
   const double rate = static_cast<double>(pitch_) / AudioSystem::kOutputRate;
-  const bool audible = gain > 0.0f && frames > 0;
-  if (audible && scratch.capacity() == 0) scratch.reserve(AudioSystem::kOutputRate / 5 * AudioSystem::kOutputChannels);
-  if (audible) scratch.assign(2 * static_cast<std::size_t>(frames), 0.0f);
+  if (gain > 0.0f && frames > 0) {
+    RenderVoices(mix, frames, rate, gain, ignoreListenerVolume_ ? 1.0f : listenerGain);
+  } else {
+    Silence(frames);
+  }
 
   if (playing_ && clip_) {
-    if (audible) MixResampled(*clip_, position_, rate * clip_->frequency(), loop_, frames, gain, scratch.data());
     position_ += dt * pitch_ * clip_->frequency();
     const double n = static_cast<double>(clip_->samples());
     if (position_ >= n) {
@@ -157,18 +147,30 @@ void AudioSource::Render(float* mix, int frames, double dt, float listenerGain, 
       }
     }
   }
-  for (Voice& v : oneShots_) {
-    if (audible && v.volumeScale > 0.0f) {
-      MixResampled(*v.clip, v.position, rate * v.clip->frequency(), false, frames, gain * v.volumeScale, scratch.data());
-    }
-    v.position += dt * pitch_ * v.clip->frequency();
-  }
+  for (Voice& v : oneShots_) v.position += dt * pitch_ * v.clip->frequency();
   std::erase_if(oneShots_, [](const Voice& v) { return v.position >= static_cast<double>(v.clip->samples()); });
+}
 
-  if (!audible) {
-    Silence(frames);
-    return;
+// The voices render straight into the output history, a stretch of the ring at a time, and each stretch is then
+// added to the mix: no copy in between.
+void AudioSource::RenderVoices(float* mix, int frames, double rate, float gain, float listenerGain) {
+  if (history_.empty()) history_.assign(2 * kOutputHistory, 0.0f);
+  for (int done = 0; done < frames;) {
+    const int n = std::min(frames - done, kOutputHistory - historyHead_);
+    float* span = history_.data() + 2 * historyHead_;
+    std::fill_n(span, 2 * n, 0.0f);
+    if (playing_ && clip_) {
+      const double step = rate * clip_->frequency();
+      MixResampled(*clip_, position_ + done * step, step, loop_, n, gain, span);
+    }
+    for (const Voice& v : oneShots_) {
+      if (!(v.volumeScale > 0.0f)) continue;
+      const double step = rate * v.clip->frequency();
+      MixResampled(*v.clip, v.position + done * step, step, false, n, gain * v.volumeScale, span);
+    }
+    AddScaled(mix + 2 * done, span, 2 * n, listenerGain);
+    historyHead_ = (historyHead_ + n) % kOutputHistory;
+    done += n;
   }
-  Remember(scratch.data(), frames);
-  AddScaled(mix, scratch.data(), 2 * frames, ignoreListenerVolume_ ? 1.0f : listenerGain);
+  silentFrames_ = 0;
 }

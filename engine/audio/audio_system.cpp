@@ -39,7 +39,7 @@ void AudioSystem::Advance(float, float unscaledDt) {
   for (std::size_t i = 0; i < sources_.size(); ++i) {
     AudioSource* s = sources_[i].get();
     if (!s || !s->isActiveAndEnabled()) continue;
-    s->Render(mix_.data(), frames, static_cast<double>(unscaledDt), listener, scratch_);
+    s->Render(mix_.data(), frames, static_cast<double>(unscaledDt), listener);
   }
   std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
   if (capturing_) captured_.insert(captured_.end(), mix_.begin(), mix_.end());
