@@ -73,8 +73,8 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
 
 void Animator::Build(const AnimatorController& c) {
   for (const AnimatorControllerParameter& p : c.parameters) {
-    parameters_.push_back(
-        Parameter{p.name, StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool && p.type != Type::Trigger});
+    const bool b = p.defaultBool && p.type != Type::Trigger;
+    parameters_.push_back(Parameter{p.name, StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, b});
   }
   auto program = std::make_shared<Program>();
   for (const AnimatorState& s : c.states) {
@@ -97,8 +97,11 @@ void Animator::Build(const AnimatorController& c) {
     }
     const int index = static_cast<int>(program->transitions.size());
     program->transitions.push_back(std::move(compiled));
-    if (t.from.empty()) program->anyState.push_back(index);
-    else if (const int from = stateIndex(t.from); from >= 0) program->states[static_cast<std::size_t>(from)].transitions.push_back(index);
+    if (t.from.empty()) {
+      program->anyState.push_back(index);
+    } else if (const int from = stateIndex(t.from); from >= 0) {
+      program->states[static_cast<std::size_t>(from)].transitions.push_back(index);
+    }
   }
   for (const AnimationEvent& e : c.events) {
     const int state = stateIndex(e.state);
@@ -161,7 +164,8 @@ Animator::Parameter* Animator::Find(int id, std::string_view name, Type type, co
     if (p.id != id || (!name.empty() && p.name != name)) continue;
     if (p.type == type) return &p;
     const std::string shown = name.empty() ? "#" + std::to_string(id) : std::string(name);
-    WarnOnce(shown, std::string(what) + ": parameter '" + shown + "' is a " + TypeName(p.type) + ", not a " + TypeName(type));
+    WarnOnce(shown,
+             std::string(what) + ": parameter '" + shown + "' is a " + TypeName(p.type) + ", not a " + TypeName(type));
     return nullptr;
   }
   const std::string shown = name.empty() ? "#" + std::to_string(id) : std::string(name);
@@ -280,11 +284,11 @@ const Animator::Transition* Animator::FindTransition(const State& current) {
     }
     return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const Condition& c) { return Holds(c); });
   };
-  for (const int i : program_->anyState) {
-    if (ready(program_->transitions[static_cast<std::size_t>(i)])) return &program_->transitions[static_cast<std::size_t>(i)];
-  }
-  for (const int i : current.transitions) {
-    if (ready(program_->transitions[static_cast<std::size_t>(i)])) return &program_->transitions[static_cast<std::size_t>(i)];
+  for (const std::vector<int>* list : {&program_->anyState, &current.transitions}) {
+    for (const int i : *list) {
+      const Transition& t = program_->transitions[static_cast<std::size_t>(i)];
+      if (ready(t)) return &t;
+    }
   }
   return nullptr;
 }
@@ -296,7 +300,9 @@ bool Animator::FireEvents(const State& state, double from, double to, bool inclu
   for (std::size_t i = 0; i < state.events.size(); ++i) {
     const double point = state.events[i].at;
     const auto [first, n] = Passes(point, from, to, state.loop, inclusive);
-    for (std::int64_t k = 0; k < n; ++k) due_.push_back(Due{point + first + static_cast<double>(k), static_cast<int>(i)});
+    for (std::int64_t k = 0; k < n; ++k) {
+      due_.push_back(Due{point + first + static_cast<double>(k), static_cast<int>(i)});
+    }
   }
   if (due_.empty()) return true;
   // In place and stable (equal points keep the authored order): a sort that buffers would allocate.

@@ -333,8 +333,10 @@ TEST_F(AnimatorTest, ParametersByIdActLikeParametersByName) {
   animator->SetFloat(unknown, 1.0f);
   animator->SetFloat(unknown, 1.0f);
   EXPECT_EQ(animator->GetFloat(kMoving), 0.0f);
-  EXPECT_TRUE(Logged(LogLevel::Warning, "Animator on 'Cat': SetFloat: parameter '#" + std::to_string(unknown) + "' does not exist"));
-  EXPECT_TRUE(Logged(LogLevel::Warning, "Animator on 'Cat': GetFloat: parameter '#" + std::to_string(kMoving) + "' is a bool, not a float"));
+  const std::string said = "Animator on 'Cat': ";
+  EXPECT_TRUE(Logged(LogLevel::Warning, said + "SetFloat: parameter '#" + std::to_string(unknown) + "' does not exist"));
+  EXPECT_TRUE(
+      Logged(LogLevel::Warning, said + "GetFloat: parameter '#" + std::to_string(kMoving) + "' is a bool, not a float"));
   EXPECT_EQ(Debug::Count(LogLevel::Warning), 2u);
 }
 
@@ -347,8 +349,9 @@ TEST_F(AnimatorTest, NamesOfOneControllerSharingAnIdAreAnError) {
   controller->states.push_back({"declinate"});
   controller->states.push_back({"macallums"});
   Use();
-  EXPECT_TRUE(Logged(LogLevel::Error, "AnimatorController 'Cat' on 'Cat': parameters 'costarring' and 'liquid' have the same id"));
-  EXPECT_TRUE(Logged(LogLevel::Error, "AnimatorController 'Cat' on 'Cat': states 'declinate' and 'macallums' have the same id"));
+  const std::string said = "AnimatorController 'Cat' on 'Cat': ";
+  EXPECT_TRUE(Logged(LogLevel::Error, said + "parameters 'costarring' and 'liquid' have the same id"));
+  EXPECT_TRUE(Logged(LogLevel::Error, said + "states 'declinate' and 'macallums' have the same id"));
   // By name each still reaches its own parameter.
   animator->SetBool("liquid", true);
   EXPECT_FALSE(animator->GetBool("costarring"));
