@@ -101,7 +101,7 @@ void MixResampled(const AudioClip& clip, double pos, double step, bool loop, int
       const std::int64_t room = ((samples - 2 - i0) << kFracBits) + kFracMask - r0;
       std::int64_t m = std::min<std::int64_t>(kBlock, frames - j);
       if (room < 0) m = 0;
-      else if (st > 0) m = std::min<std::int64_t>(m, room / st + 1);
+      else if (st > 0 && room < (m - 1) * st) m = room / st + 1;  // divides only near the end
       m &= ~std::int64_t{3};
       if (m > 0) {
         const int count = static_cast<int>(m);
