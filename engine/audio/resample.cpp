@@ -98,7 +98,7 @@ void MixResampled(const AudioClip& clip, double pos, double step, bool loop, int
     if (fast) {
       const auto r0 = static_cast<std::int32_t>((pos - static_cast<double>(i0)) * kOne);
       // Frame k may run while (r0 + k·st) >> kFracBits <= samples - 2 - i0: both of its reads inside the clip.
-      const std::int64_t room = ((samples - 2 - i0) << kFracBits) + kFracMask - r0;
+      const std::int64_t room = (samples - 2 - i0) * kOne + kFracMask - r0;
       std::int64_t m = std::min<std::int64_t>(kBlock, frames - j);
       if (room < 0) m = 0;
       else if (st > 0 && room < (m - 1) * st) m = room / st + 1;  // divides only near the end
