@@ -25,6 +25,15 @@ const char* TypeName(Type t) {
   return "?";
 }
 
+// A parameter as a warning names it: by its name, or "#id" when the caller gave only the id. Appended, not
+// concatenated to a literal, which GCC 12 at -O3 takes for an overlapping copy.
+std::string Shown(int id, std::string_view name) {
+  if (!name.empty()) return std::string(name);
+  std::string shown = "#";
+  shown += std::to_string(id);
+  return shown;
+}
+
 bool UsableLength(float length) { return std::isfinite(length) && length > 0.0f; }
 
 // Whether a condition of this mode can test a parameter of this type.
@@ -163,12 +172,12 @@ Animator::Parameter* Animator::Find(int id, std::string_view name, Type type, co
   for (Parameter& p : parameters_) {
     if (p.id != id || (!name.empty() && p.name != name)) continue;
     if (p.type == type) return &p;
-    const std::string shown = name.empty() ? "#" + std::to_string(id) : std::string(name);
+    const std::string shown = Shown(id, name);
     WarnOnce(shown,
              std::string(what) + ": parameter '" + shown + "' is a " + TypeName(p.type) + ", not a " + TypeName(type));
     return nullptr;
   }
-  const std::string shown = name.empty() ? "#" + std::to_string(id) : std::string(name);
+  const std::string shown = Shown(id, name);
   WarnOnce(shown, std::string(what) + ": parameter '" + shown + "' does not exist");
   return nullptr;
 }
