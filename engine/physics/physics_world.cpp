@@ -74,14 +74,22 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistanc
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                  QueryTriggerInteraction queryTriggers) const {
   std::vector<RaycastHit> hits;
+  RaycastAll(ray, maxDistance, layerMask, queryTriggers, hits);
+  return hits;
+}
+
+void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction queryTriggers,
+                              std::vector<RaycastHit>& hits) const {
+  hits.clear();
   for (const Collider* c : colliders_) {
     if (!Visible(c, layerMask, queryTriggers)) continue;
     RaycastHit h;
     if (c->Raycast(ray, h, maxDistance)) hits.push_back(h);
   }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
-  return hits;
+  // Nearest first, equal distances in creation order; in place, as a buffered stable sort would allocate.
+  for (std::size_t i = 1; i < hits.size(); ++i) {
+    for (std::size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) std::swap(hits[j], hits[j - 1]);
+  }
 }
 
 std::vector<PhysicsWorld::Contact>::iterator PhysicsWorld::FindContact(ObjectRef a, ObjectRef b) {

@@ -26,6 +26,9 @@ class PhysicsWorld : public EngineSystem {
                QueryTriggerInteraction queryTriggers) const;
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                      QueryTriggerInteraction queryTriggers) const;
+  // The same into `hits`, whose room is kept from one call to the next.
+  void RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction queryTriggers,
+                  std::vector<RaycastHit>& hits) const;
 
   // Ends every contact of the collider now, with the exit calls.
   void EndContacts(Collider* collider);
