@@ -48,11 +48,11 @@ void PhysicsWorld::Unregister(Collider* collider) {
 }
 
 bool PhysicsWorld::Visible(const Collider* c, int layerMask, QueryTriggerInteraction queryTriggers) const {
-  if (!c->takesPart()) return false;
-  if (c->isTrigger() && queryTriggers == QueryTriggerInteraction::Ignore) return false;
+  // The layer first: it is the cheapest test and turns most colliders away from a query of one layer.
   const int layer = c->gameObject()->layer();
-  if (layer < 0 || layer > 31) return false;
-  return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+  if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) return false;
+  if (c->isTrigger() && queryTriggers == QueryTriggerInteraction::Ignore) return false;
+  return c->takesPart();
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,
