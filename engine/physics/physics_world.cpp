@@ -139,17 +139,28 @@ void PhysicsWorld::FixedStep() {
     l.bounds = l.shape.bounds();
   }
 
-  std::vector<Contact>& now = now_;
-  now.clear();
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      const Live& p = live[i];
-      const Live& q = live[j];
-      if (!p.collider->isTrigger() && !q.collider->isTrigger()) continue;
+  // Only pairs with a trigger can touch: each trigger against every other live collider, a pair of triggers once,
+  // then all in the order of the pair's creation.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = pairs_;
+  pairs.clear();
+  for (std::size_t t = 0; t < live.size(); ++t) {
+    if (!live[t].collider->isTrigger()) continue;
+    for (std::size_t o = 0; o < live.size(); ++o) {
+      if (o == t || (o < t && live[o].collider->isTrigger())) continue;
+      const Live& p = live[t];
+      const Live& q = live[o];
       if (p.collider->gameObject() == q.collider->gameObject()) continue;
       if (!p.bounds.Intersects(q.bounds) || !ColliderShape::Overlap(p.shape, q.shape)) continue;
-      now.push_back(Contact{p.collider, q.collider, p.collider->ref(), q.collider->ref()});
+      pairs.emplace_back(static_cast<std::uint32_t>(std::min(t, o)), static_cast<std::uint32_t>(std::max(t, o)));
     }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  std::vector<Contact>& now = now_;
+  now.clear();
+  for (const auto& [i, j] : pairs) {
+    Collider* a = live[i].collider;
+    Collider* b = live[j].collider;
+    now.push_back(Contact{a, b, a->ref(), b->ref()});
   }
   auto inNow = [&](const Contact& c) {
     return std::any_of(now.begin(), now.end(), [&](const Contact& n) { return n.ra == c.ra && n.rb == c.rb; });

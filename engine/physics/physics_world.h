@@ -5,6 +5,8 @@
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/physics.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 class Collider;
@@ -58,6 +60,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider*> colliders_;
   std::vector<Contact> contacts_;
   std::vector<Live> live_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;  // indices into live_
   std::vector<Contact> now_, ended_;
   std::vector<Handle<Behaviour>> receivers_;
 };
