@@ -184,6 +184,8 @@ Animator::Parameter* Animator::Find(int id, std::string_view name, Type type, co
 
 template <class T>
 void Animator::Set(T& field, T value) {
+  // The same value again changes no transition's outcome: callers that set theirs every frame cost no search.
+  if (field == value) return;
   field = value;
   parametersSet_ = true;
 }

@@ -120,7 +120,7 @@ class Animator : public Behaviour {
 
   void Tick(float dt);
   Parameter* Find(int id, std::string_view name, AnimatorControllerParameterType type, const char* what);
-  // Writes a parameter's value and notes that transitions need a fresh look.
+  // Writes a parameter's value and, when it changes, notes that transitions need a fresh look.
   template <class T> void Set(T& field, T value);
   bool Holds(const Condition& c) const;
   const Transition* FindTransition(const State& current);
@@ -137,7 +137,7 @@ class Animator : public Behaviour {
   double normalizedTime_ = 0.0;
   bool entering_ = false;  // no step of this state yet
   float speed_ = 1.0f;
-  // No transition can fire before a parameter is set or the state's time reaches quietUntil_: the last
+  // No transition can fire before a parameter changes or the state's time reaches quietUntil_: the last
   // search found none, and only those two change the outcome.
   bool parametersSet_ = true;
   double quietUntil_ = 0.0;
