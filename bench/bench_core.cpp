@@ -1,27 +1,8 @@
+#include "bench/alloc_count.h"
 #include "engine/core/statics.h"
 #include "engine/core/world.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counts heap allocations so the frame benchmark can show that a running frame makes none.
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -44,9 +25,9 @@ void BM_FrameOf3000Updates(benchmark::State& state) {
   }
   world.Step(1.0f / 60.0f);  // Start runs once
   world.Step(1.0f / 60.0f);
-  const long long before = g_allocations.load();
+  const long long before = AllocationCount();
   for (auto _ : state) world.Step(1.0f / 60.0f);
-  const long long allocations = g_allocations.load() - before;
+  const long long allocations = AllocationCount() - before;
   state.counters["ns_per_component"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 3000.0,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -1,3 +1,4 @@
+#include "bench/alloc_count.h"
 #include "content/content.h"
 #include "content/scenes/home_scenes.h"
 #include "core/game_save_manager.h"
@@ -11,9 +12,9 @@
 namespace {
 
 // The living room with the whole household of 21 cats owned and shown, past the restore and the first save;
-// `measure` runs the timed frames.
+// `measure` runs the timed frames, and the heap allocations they make are reported per frame.
 template <class Measure>
-void InDoorScene(Measure&& measure) {
+void InDoorScene(benchmark::State& state, Measure&& measure) {
   ResetProcessState();
   RegisterGameContent();
   for (const char* cat : kCatNames) GameSaveManager::SavePetIsBuy(cat, true);
@@ -21,15 +22,18 @@ void InDoorScene(Measure&& measure) {
     World world;
     MakePersistentManagers();
     world.LoadSceneNow("InDoorScene");
-    for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < 180; ++i) world.Step(1.0f / 60.0f);  // past the restore and the first save of the time
+    const long long before = AllocationCount();
     measure(world);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
   }
   ResetProcessState();
 }
 
 // One headless frame of the living room.
 void BM_InDoorSceneFrame(benchmark::State& state) {
-  InDoorScene([&](World& world) {
+  InDoorScene(state, [&](World& world) {
     for (auto _ : state) world.Step(1.0f / 60.0f);
   });
 }
@@ -38,7 +42,7 @@ BENCHMARK(BM_InDoorSceneFrame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit
 // The same frame with a cat selected: the heads-up display and the needs panel, whose four bars keep gliding
 // between 10 and 90 with their percent labels showing and fading.
 void BM_InDoorSceneFrameWithMovingBars(benchmark::State& state) {
-  InDoorScene([&](World& world) {
+  InDoorScene(state, [&](World& world) {
     PetStatusController* pets = PetStatusController::s_singleton->get();
     pets->SetCurrentPetData(pets->_allpetdata[1].get());
     UIPanelpetState* panel = UIPanelpetState::instance->get();

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-// The home's sounds, synthesised once on first use: short tones, chirps and noise bursts for the effects,
-// and a few-note melody per music track.
+// The home's sounds, made by the engine's tone generator: short tones, sweeps and noise bursts for the
+// effects, and a few-note melody per music track.
 struct HomeSounds {
   std::shared_ptr<AudioClip> buttonClick;
   std::shared_ptr<AudioClip> left, right, front, back;
@@ -18,4 +18,7 @@ struct HomeSounds {
   std::vector<std::shared_ptr<AudioClip>> musicList;
 };
 
+// Made once, on first use.
 const HomeSounds& GetHomeSounds();
+// A fresh set, made now.
+HomeSounds MakeHomeSounds();

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-// The math quiz's sounds, synthesised once on first use: the bar's tick and four effects.
+// The math quiz's sounds, made once on first use by the engine's tone generator: the bar's tick and four
+// effects.
 struct MathSounds {
   std::shared_ptr<AudioClip> tick, wrong, levelUp, bestScore, gameover;
 };

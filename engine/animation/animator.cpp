@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -22,6 +23,15 @@ const char* TypeName(Type t) {
     case Type::Float: return "float";
   }
   return "?";
+}
+
+// A parameter as a warning names it: by its name, or "#id" when the caller gave only the id. Appended, not
+// concatenated to a literal, which GCC 12 at -O3 takes for an overlapping copy.
+std::string Shown(int id, std::string_view name) {
+  if (!name.empty()) return std::string(name);
+  std::string shown = "#";
+  shown += std::to_string(id);
+  return shown;
 }
 
 bool UsableLength(float length) { return std::isfinite(length) && length > 0.0f; }
@@ -60,25 +70,62 @@ void Animator::WarnOnce(const std::string& key, const std::string& text) {
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
   if (controller == controller_) return;
   controller_ = std::move(controller);
+  program_.reset();
   parameters_.clear();
   warned_.clear();
-  state_.clear();
+  state_ = -1;
   normalizedTime_ = 0.0;
   if (!controller_) return;
   Check(*controller_);
-  Restart();
+  Build(*controller_);
+}
+
+void Animator::Build(const AnimatorController& c) {
+  for (const AnimatorControllerParameter& p : c.parameters) {
+    const bool b = p.defaultBool && p.type != Type::Trigger;
+    parameters_.push_back(Parameter{p.name, StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, b});
+  }
+  auto program = std::make_shared<Program>();
+  for (const AnimatorState& s : c.states) {
+    program->states.push_back(State{s.name, StringToHash(s.name), UsableLength(s.length) ? s.length : 1.0, s.length,
+                                    s.loop, s.speed, {}, {}});
+  }
+  // The first of equal names, as the controller's own lookups find it.
+  auto stateIndex = [&](std::string_view name) {
+    const AnimatorState* s = c.FindState(name);
+    return s ? static_cast<int>(s - c.states.data()) : -1;
+  };
+  for (const AnimatorStateTransition& t : c.transitions) {
+    Transition compiled{stateIndex(t.to), {}, t.exitTime};
+    for (const AnimatorCondition& cond : t.conditions) {
+      int parameter = -1;
+      if (const AnimatorControllerParameter* p = c.FindParameter(cond.parameter); p && Fits(cond.mode, p->type)) {
+        parameter = static_cast<int>(p - c.parameters.data());
+      }
+      compiled.conditions.push_back(Condition{cond.mode, parameter, cond.threshold});
+    }
+    const int index = static_cast<int>(program->transitions.size());
+    program->transitions.push_back(std::move(compiled));
+    if (t.from.empty()) {
+      program->anyState.push_back(index);
+    } else if (const int from = stateIndex(t.from); from >= 0) {
+      program->states[static_cast<std::size_t>(from)].transitions.push_back(index);
+    }
+  }
+  for (const AnimationEvent& e : c.events) {
+    const int state = stateIndex(e.state);
+    if (state < 0 || !(e.normalizedTime >= 0.0f && e.normalizedTime <= 1.0f)) continue;
+    program->states[static_cast<std::size_t>(state)].events.push_back(Event{e.normalizedTime, e.method});
+  }
+  program_ = std::move(program);
+  const AnimatorState* entry = c.EntryState();
+  Enter(entry ? static_cast<int>(entry - c.states.data()) : -1);
 }
 
 void Animator::OnEnable() {
-  if (controller_) Enter(controller_->EntryState());
-}
-
-void Animator::Restart() {
-  parameters_.clear();
-  for (const AnimatorControllerParameter& p : controller_->parameters) {
-    parameters_.push_back(Parameter{p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool && p.type != Type::Trigger});
-  }
-  Enter(controller_->EntryState());
+  if (!controller_ || !program_) return;
+  const AnimatorState* entry = controller_->EntryState();
+  Enter(entry ? static_cast<int>(entry - controller_->states.data()) : -1);
 }
 
 // Each part of the data that cannot work is an error once, at assignment; at run time it simply never fires.
@@ -102,6 +149,21 @@ void Animator::Check(const AnimatorController& c) const {
       }
     }
   }
+  auto clashes = [&](const std::vector<std::string>& names, const char* what) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      for (std::size_t j = i + 1; j < names.size(); ++j) {
+        if (names[i] != names[j] && StringToHash(names[i]) == StringToHash(names[j])) {
+          Debug::LogError(where + what + " '" + names[i] + "' and '" + names[j] + "' have the same id");
+        }
+      }
+    }
+  };
+  std::vector<std::string> names;
+  for (const AnimatorControllerParameter& p : c.parameters) names.push_back(p.name);
+  clashes(names, "parameters");
+  names.clear();
+  for (const AnimatorState& st : c.states) names.push_back(st.name);
+  clashes(names, "states");
   for (const AnimationEvent& e : c.events) {
     if (!c.FindState(e.state)) Debug::LogError(where + "event '" + e.method + "' on unknown state '" + e.state + "'");
     if (!(e.normalizedTime >= 0.0f && e.normalizedTime <= 1.0f)) {
@@ -110,43 +172,82 @@ void Animator::Check(const AnimatorController& c) const {
   }
 }
 
-Animator::Parameter* Animator::Find(std::string_view name, Type type, const char* what) {
+// By id; a name, when the caller gave one, must match as well, so a stray name never reaches a parameter that
+// merely shares its id.
+Animator::Parameter* Animator::Find(int id, std::string_view name, Type type, const char* what) {
   for (Parameter& p : parameters_) {
-    if (p.name != name) continue;
+    if (p.id != id || (!name.empty() && p.name != name)) continue;
     if (p.type == type) return &p;
-    WarnOnce(std::string(name), std::string(what) + ": parameter '" + std::string(name) + "' is a " +
-                                     TypeName(p.type) + ", not a " + TypeName(type));
+    const std::string shown = Shown(id, name);
+    WarnOnce(shown,
+             std::string(what) + ": parameter '" + shown + "' is a " + TypeName(p.type) + ", not a " + TypeName(type));
     return nullptr;
   }
-  WarnOnce(std::string(name), std::string(what) + ": parameter '" + std::string(name) + "' does not exist");
+  const std::string shown = Shown(id, name);
+  WarnOnce(shown, std::string(what) + ": parameter '" + shown + "' does not exist");
   return nullptr;
 }
 
+template <class T>
+void Animator::Set(T& field, T value) {
+  // The same value again changes no transition's outcome: callers that set theirs every frame cost no search.
+  if (field == value) return;
+  field = value;
+  parametersSet_ = true;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-  if (Parameter* p = Find(name, Type::Trigger, "SetTrigger")) p->b = true;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Trigger, "SetTrigger")) Set(p->b, true);
+}
+void Animator::SetTrigger(int id) {
+  if (Parameter* p = Find(id, {}, Type::Trigger, "SetTrigger")) Set(p->b, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (Parameter* p = Find(name, Type::Trigger, "ResetTrigger")) p->b = false;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Trigger, "ResetTrigger")) Set(p->b, false);
+}
+void Animator::ResetTrigger(int id) {
+  if (Parameter* p = Find(id, {}, Type::Trigger, "ResetTrigger")) Set(p->b, false);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-  if (Parameter* p = Find(name, Type::Bool, "SetBool")) p->b = value;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Bool, "SetBool")) Set(p->b, value);
+}
+void Animator::SetBool(int id, bool value) {
+  if (Parameter* p = Find(id, {}, Type::Bool, "SetBool")) Set(p->b, value);
 }
 bool Animator::GetBool(std::string_view name) {
-  const Parameter* p = Find(name, Type::Bool, "GetBool");
+  const Parameter* p = Find(StringToHash(name), name, Type::Bool, "GetBool");
+  return p && p->b;
+}
+bool Animator::GetBool(int id) {
+  const Parameter* p = Find(id, {}, Type::Bool, "GetBool");
   return p && p->b;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-  if (Parameter* p = Find(name, Type::Int, "SetInteger")) p->i = value;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Int, "SetInteger")) Set(p->i, value);
+}
+void Animator::SetInteger(int id, int value) {
+  if (Parameter* p = Find(id, {}, Type::Int, "SetInteger")) Set(p->i, value);
 }
 int Animator::GetInteger(std::string_view name) {
-  const Parameter* p = Find(name, Type::Int, "GetInteger");
+  const Parameter* p = Find(StringToHash(name), name, Type::Int, "GetInteger");
+  return p ? p->i : 0;
+}
+int Animator::GetInteger(int id) {
+  const Parameter* p = Find(id, {}, Type::Int, "GetInteger");
   return p ? p->i : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-  if (Parameter* p = Find(name, Type::Float, "SetFloat")) p->f = value;
+  if (Parameter* p = Find(StringToHash(name), name, Type::Float, "SetFloat")) Set(p->f, value);
+}
+void Animator::SetFloat(int id, float value) {
+  if (Parameter* p = Find(id, {}, Type::Float, "SetFloat")) Set(p->f, value);
 }
 float Animator::GetFloat(std::string_view name) {
-  const Parameter* p = Find(name, Type::Float, "GetFloat");
+  const Parameter* p = Find(StringToHash(name), name, Type::Float, "GetFloat");
+  return p ? p->f : 0.0f;
+}
+float Animator::GetFloat(int id) {
+  const Parameter* p = Find(id, {}, Type::Float, "GetFloat");
   return p ? p->f : 0.0f;
 }
 
@@ -156,109 +257,104 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) {
     WarnOnce("#layer", "layer " + std::to_string(layerIndex) + " does not exist; there is only layer 0");
     return info;
   }
-  const AnimatorState* s = controller_ ? controller_->FindState(state_) : nullptr;
-  if (!s) return info;
-  info.name = s->name;
+  if (!program_ || state_ < 0) return info;
+  const State& s = program_->states[static_cast<std::size_t>(state_)];
+  info.name = s.name;
+  info.nameHash = s.id;
   info.normalizedTime = static_cast<float>(normalizedTime_);
-  info.length = UsableLength(s->length) ? s->length : 1.0f;
-  info.loop = s->loop;
-  info.speed = s->speed;
+  info.length = static_cast<float>(s.length);
+  info.loop = s.loop;
+  info.speed = s.speed;
   return info;
 }
 
-void Animator::Enter(const AnimatorState* state) {
-  state_ = state ? state->name : std::string();
+void Animator::Enter(int state) {
+  parametersSet_ = true;
+  state_ = state;
   normalizedTime_ = 0.0;
   entering_ = true;
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-  const Parameter* p = nullptr;
-  for (const Parameter& q : parameters_) {
-    if (q.name == c.parameter) p = &q;
-  }
-  if (!p || !Fits(c.mode, p->type)) return false;
-  const float value = p->type == Type::Int ? static_cast<float>(p->i) : p->f;
+bool Animator::Holds(const Condition& c) const {
+  if (c.parameter < 0) return false;
+  const Parameter& p = parameters_[static_cast<std::size_t>(c.parameter)];
+  const float value = p.type == Type::Int ? static_cast<float>(p.i) : p.f;
   switch (c.mode) {
-    case Mode::If: return p->b;
-    case Mode::IfNot: return !p->b;
-    case Mode::Equals: return p->i == static_cast<int>(std::lround(c.threshold));
+    case Mode::If: return p.b;
+    case Mode::IfNot: return !p.b;
+    case Mode::Equals: return p.i == static_cast<int>(std::lround(c.threshold));
     case Mode::Greater: return value > c.threshold;
     case Mode::Less: return value < c.threshold;
   }
   return false;
 }
 
-const AnimatorStateTransition* Animator::FindTransition(const AnimatorState& current) const {
-  auto ready = [&](const AnimatorStateTransition& t) {
-    if (!controller_->FindState(t.to)) return false;
-    if (t.exitTime && normalizedTime_ < static_cast<double>(*t.exitTime)) return false;
-    return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) { return Holds(c); });
+const Animator::Transition* Animator::FindTransition(const State& current) {
+  if (!parametersSet_ && normalizedTime_ < quietUntil_) return nullptr;
+  parametersSet_ = false;
+  quietUntil_ = std::numeric_limits<double>::infinity();
+  auto ready = [&](const Transition& t) {
+    if (t.to < 0) return false;
+    if (t.exitTime && normalizedTime_ < static_cast<double>(*t.exitTime)) {
+      quietUntil_ = std::min(quietUntil_, static_cast<double>(*t.exitTime));
+      return false;
+    }
+    return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const Condition& c) { return Holds(c); });
   };
-  for (const AnimatorStateTransition& t : controller_->transitions) {
-    if (t.from.empty() && ready(t)) return &t;
-  }
-  for (const AnimatorStateTransition& t : controller_->transitions) {
-    if (t.from == current.name && ready(t)) return &t;
+  for (const std::vector<int>* list : {&program_->anyState, &current.transitions}) {
+    for (const int i : *list) {
+      const Transition& t = program_->transitions[static_cast<std::size_t>(i)];
+      if (ready(t)) return &t;
+    }
   }
   return nullptr;
 }
 
 // Fires, in playback order, the events whose points playback passed in this step. False when a receiver swapped the
 // controller or the state, or destroyed or disabled this animator: the step ends there.
-bool Animator::FireEvents(const AnimatorState& state, double from, double to, bool inclusive) {
-  struct Due {
-    double at;
-    std::size_t index;
-  };
-  std::vector<Due> due;
-  const std::vector<AnimationEvent>& events = controller_->events;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const AnimationEvent& e = events[i];
-    if (e.state != state.name || !(e.normalizedTime >= 0.0f && e.normalizedTime <= 1.0f)) continue;
-    const double point = e.normalizedTime;
+bool Animator::FireEvents(const State& state, double from, double to, bool inclusive) {
+  due_.clear();
+  for (std::size_t i = 0; i < state.events.size(); ++i) {
+    const double point = state.events[i].at;
     const auto [first, n] = Passes(point, from, to, state.loop, inclusive);
-    for (std::int64_t k = 0; k < n; ++k) due.push_back(Due{point + first + static_cast<double>(k), i});
+    for (std::int64_t k = 0; k < n; ++k) {
+      due_.push_back(Due{point + first + static_cast<double>(k), static_cast<int>(i)});
+    }
   }
-  if (due.empty()) return true;
-  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
-  // Copied: a receiver may edit the shared data.
-  std::vector<std::string> methods;
-  for (const Due& d : due) methods.push_back(events[d.index].method);
+  if (due_.empty()) return true;
+  // In place and stable (equal points keep the authored order): a sort that buffers would allocate.
+  for (std::size_t i = 1; i < due_.size(); ++i) {
+    for (std::size_t j = i; j > 0 && due_[j].at < due_[j - 1].at; --j) std::swap(due_[j], due_[j - 1]);
+  }
 
   Handle<Animator> self(this);
-  const std::shared_ptr<AnimatorController> playing = controller_;
-  const std::string stateName = state.name;
+  const std::shared_ptr<const Program> playing = program_;  // a receiver may swap the controller
+  const int stateIndex = state_;
   GameObject* go = gameObject();
-  for (const std::string& method : methods) {
-    go->SendMessage(method);
-    if (!self || !isActiveAndEnabled() || controller_ != playing || state_ != stateName) return false;
+  for (std::size_t k = 0; k < due_.size(); ++k) {
+    go->SendMessage(state.events[static_cast<std::size_t>(due_[k].event)].method);
+    if (!self || !isActiveAndEnabled() || program_ != playing || state_ != stateIndex) return false;
   }
   return true;
 }
 
 void Animator::Tick(float dt) {
-  if (!controller_ || !(dt > 0.0f)) return;
-  const AnimatorState* state = controller_->FindState(state_);
-  if (!state) return;
-  const double length = UsableLength(state->length) ? state->length : 1.0;
-  const double rate = std::max(0.0f, speed_) * std::max(0.0f, state->speed) / length;
+  if (!program_ || state_ < 0 || !(dt > 0.0f)) return;
+  const State& state = program_->states[static_cast<std::size_t>(state_)];
+  const double rate = std::max(0.0f, speed_) * std::max(0.0f, state.speed) / state.length;
   const double from = normalizedTime_;
   const bool entering = entering_;
   entering_ = false;
   normalizedTime_ = from + static_cast<double>(dt) * (std::isfinite(rate) ? rate : 0.0);
 
-  const std::shared_ptr<AnimatorController> keep = controller_;  // events may drop the last owner
-  if (!FireEvents(*state, from, normalizedTime_, entering)) return;
-  state = controller_->FindState(state_);
-  if (!state) return;
-  if (const AnimatorStateTransition* t = FindTransition(*state)) {
-    for (const AnimatorCondition& c : t->conditions) {
-      if (c.mode != Mode::If) continue;
-      for (Parameter& p : parameters_) {
-        if (p.name == c.parameter && p.type == Type::Trigger) p.b = false;
-      }
+  // True only when nothing changed: the program and so `state` are still there.
+  if (!FireEvents(state, from, normalizedTime_, entering)) return;
+  if (const Transition* t = FindTransition(state)) {
+    for (const Condition& c : t->conditions) {
+      if (c.mode != Mode::If || c.parameter < 0) continue;
+      Parameter& p = parameters_[static_cast<std::size_t>(c.parameter)];
+      if (p.type == Type::Trigger) p.b = false;
     }
-    Enter(controller_->FindState(t->to));
+    Enter(t->to);
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/resample.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/debug/log.h"
@@ -13,35 +14,6 @@ namespace {
 constexpr float kMaxPitch = 3.0f;
 
 float Clamp(float v, float lo, float hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
-
-// Adds `frames` stereo output frames of `clip` to `out`, reading from frame `pos` and stepping `step` clip frames
-// per output frame with linear interpolation. A mono clip feeds both sides; past the end of a one-shot is silence.
-void MixVoice(const AudioClip& clip, double pos, double step, bool loop, int frames, float gain, float* out) {
-  const float* d = clip.data().data();
-  const int ch = clip.channels();
-  const double n = static_cast<double>(clip.samples());
-  const int right = ch > 1 ? 1 : 0;
-  if (loop) pos = std::fmod(pos, n);
-  for (int j = 0; j < frames; ++j) {
-    if (pos >= n) {
-      if (!loop) return;
-      pos -= n;
-      if (pos >= n) pos = std::fmod(pos, n);
-    }
-    const auto i0 = static_cast<std::int64_t>(pos);
-    const float frac = static_cast<float>(pos - static_cast<double>(i0));
-    std::int64_t i1 = i0 + 1;
-    const bool pastEnd = i1 >= clip.samples();
-    if (pastEnd) i1 = 0;
-    const float* a = d + i0 * ch;
-    const float* b = d + i1 * ch;
-    const float bl = pastEnd && !loop ? 0.0f : b[0];
-    const float br = pastEnd && !loop ? 0.0f : b[right];
-    out[2 * j] += (a[0] + (bl - a[0]) * frac) * gain;
-    out[2 * j + 1] += (a[right] + (br - a[right]) * frac) * gain;
-    pos += step;
-  }
-}
 
 }  // namespace
 
@@ -140,41 +112,30 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnDestroy() { gameObject()->world().System<AudioSystem>().Remove(this); }
 
-void AudioSource::Remember(const float* stereo, int frames) {
-  if (history_.empty()) history_.assign(2 * kOutputHistory, 0.0f);
-  const int keep = std::min(frames, kOutputHistory);
-  const float* from = stereo + 2 * (frames - keep);
-  for (int i = 0; i < keep; ++i) {
-    history_[2 * historyHead_] = from[2 * i];
-    history_[2 * historyHead_ + 1] = from[2 * i + 1];
-    historyHead_ = (historyHead_ + 1) % kOutputHistory;
-  }
-  silentFrames_ = 0;
-}
-
 void AudioSource::Silence(int frames) {
   if (silentFrames_ >= kOutputHistory || history_.empty()) return;
   const int keep = std::min(frames, kOutputHistory);
-  for (int i = 0; i < keep; ++i) {
-    history_[2 * historyHead_] = 0.0f;
-    history_[2 * historyHead_ + 1] = 0.0f;
-    historyHead_ = (historyHead_ + 1) % kOutputHistory;
-  }
+  const int first = std::min(keep, kOutputHistory - historyHead_);
+  std::fill_n(history_.data() + 2 * historyHead_, 2 * first, 0.0f);
+  std::fill_n(history_.data(), 2 * (keep - first), 0.0f);
+  historyHead_ = (historyHead_ + keep) % kOutputHistory;
   silentFrames_ += keep;
 }
 
-void AudioSource::Render(float* mix, int frames, double dt, float listenerGain, std::vector<float>& scratch) {
+void AudioSource::Render(float* mix, int frames, double dt, float listenerGain) {
   if (!sounding()) {
     Silence(frames);
     return;
   }
   const float gain = mute_ ? 0.0f : volume_;
   const double rate = static_cast<double>(pitch_) / AudioSystem::kOutputRate;
-  const bool audible = gain > 0.0f && frames > 0;
-  if (audible) scratch.assign(2 * static_cast<std::size_t>(frames), 0.0f);
+  if (gain > 0.0f && frames > 0) {
+    RenderVoices(mix, frames, rate, gain, ignoreListenerVolume_ ? 1.0f : listenerGain);
+  } else {
+    Silence(frames);
+  }
 
   if (playing_ && clip_) {
-    if (audible) MixVoice(*clip_, position_, rate * clip_->frequency(), loop_, frames, gain, scratch.data());
     position_ += dt * pitch_ * clip_->frequency();
     const double n = static_cast<double>(clip_->samples());
     if (position_ >= n) {
@@ -186,19 +147,30 @@ void AudioSource::Render(float* mix, int frames, double dt, float listenerGain, 
       }
     }
   }
-  for (Voice& v : oneShots_) {
-    if (audible && v.volumeScale > 0.0f) {
-      MixVoice(*v.clip, v.position, rate * v.clip->frequency(), false, frames, gain * v.volumeScale, scratch.data());
-    }
-    v.position += dt * pitch_ * v.clip->frequency();
-  }
+  for (Voice& v : oneShots_) v.position += dt * pitch_ * v.clip->frequency();
   std::erase_if(oneShots_, [](const Voice& v) { return v.position >= static_cast<double>(v.clip->samples()); });
+}
 
-  if (!audible) {
-    Silence(frames);
-    return;
+// The voices render straight into the output history, a stretch of the ring at a time, and each stretch is then
+// added to the mix: no copy in between.
+void AudioSource::RenderVoices(float* mix, int frames, double rate, float gain, float listenerGain) {
+  if (history_.empty()) history_.assign(2 * kOutputHistory, 0.0f);
+  for (int done = 0; done < frames;) {
+    const int n = std::min(frames - done, kOutputHistory - historyHead_);
+    float* span = history_.data() + 2 * historyHead_;
+    std::fill_n(span, 2 * n, 0.0f);
+    if (playing_ && clip_) {
+      const double step = rate * clip_->frequency();
+      MixResampled(*clip_, position_ + done * step, step, loop_, n, gain, span);
+    }
+    for (const Voice& v : oneShots_) {
+      if (!(v.volumeScale > 0.0f)) continue;
+      const double step = rate * v.clip->frequency();
+      MixResampled(*v.clip, v.position + done * step, step, false, n, gain * v.volumeScale, span);
+    }
+    AddScaled(mix + 2 * done, span, 2 * n, listenerGain);
+    historyHead_ = (historyHead_ + n) % kOutputHistory;
+    done += n;
   }
-  Remember(scratch.data(), frames);
-  const float g = ignoreListenerVolume_ ? 1.0f : listenerGain;
-  for (int i = 0; i < 2 * frames; ++i) mix[i] += scratch[i] * g;
+  silentFrames_ = 0;
 }

@@ -69,8 +69,8 @@ class AudioSource : public Behaviour {
   bool CanPlay(const char* what) const;
   // Adds this source's next `frames` stereo output frames to `mix` (scaled by `listenerGain`) and
   // advances every voice by `dt` seconds.
-  void Render(float* mix, int frames, double dt, float listenerGain, std::vector<float>& scratch);
-  void Remember(const float* stereo, int frames);
+  void Render(float* mix, int frames, double dt, float listenerGain);
+  void RenderVoices(float* mix, int frames, double rate, float gain, float listenerGain);
   void Silence(int frames);
   bool sounding() const { return (playing_ || !oneShots_.empty()) && !paused_; }
 

@@ -31,13 +31,15 @@ void AudioSystem::Advance(float, float unscaledDt) {
   const auto target = static_cast<std::int64_t>(std::floor(elapsed_ * kOutputRate + 1e-6));
   const int frames = static_cast<int>(std::max<std::int64_t>(0, target - renderedFrames_));
   renderedFrames_ += frames;
+  // Room for a fifth of a second up front: the frame's share varies by one, which must not reallocate.
+  if (mix_.capacity() == 0) mix_.reserve(kOutputRate / 5 * kOutputChannels);
   mix_.assign(static_cast<std::size_t>(frames) * kOutputChannels, 0.0f);
 
   const float listener = AudioListener::volume();
   for (std::size_t i = 0; i < sources_.size(); ++i) {
     AudioSource* s = sources_[i].get();
     if (!s || !s->isActiveAndEnabled()) continue;
-    s->Render(mix_.data(), frames, static_cast<double>(unscaledDt), listener, scratch_);
+    s->Render(mix_.data(), frames, static_cast<double>(unscaledDt), listener);
   }
   std::erase_if(sources_, [](const Handle<AudioSource>& h) { return !h; });
   if (capturing_) captured_.insert(captured_.end(), mix_.begin(), mix_.end());

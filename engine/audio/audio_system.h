@@ -30,7 +30,6 @@ class AudioSystem : public EngineSystem {
  private:
   std::vector<Handle<AudioSource>> sources_;
   std::vector<float> mix_;
-  std::vector<float> scratch_;
   std::vector<float> captured_;
   bool capturing_ = false;
   double elapsed_ = 0.0;  // unscaled seconds rendered

@@ -12,3 +12,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
                                             QueryTriggerInteraction queryTriggers) {
   return World::Current().System<PhysicsWorld>().RaycastAll(ray, maxDistance, layerMask, queryTriggers);
 }
+
+void Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction queryTriggers,
+                         std::vector<RaycastHit>& hits) {
+  World::Current().System<PhysicsWorld>().RaycastAll(ray, maxDistance, layerMask, queryTriggers, hits);
+}

@@ -24,4 +24,7 @@ class Physics {
                                             float maxDistance = std::numeric_limits<float>::infinity(),
                                             int layerMask = kAllLayers,
                                             QueryTriggerInteraction queryTriggers = QueryTriggerInteraction::Collide);
+  // The same into `hits` (emptied first), so a caller that keeps the list allocates nothing once it has room.
+  static void RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction queryTriggers,
+                         std::vector<RaycastHit>& hits);
 };

@@ -9,29 +9,32 @@ namespace {
 
 bool Earlier(const Collider* x, const Collider* y) { return x->creationIndex() < y->creationIndex(); }
 
+}  // namespace
+
 // Tells the enabled behaviours of `self`'s object about `other`, unless that object is going away.
-void Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
+void PhysicsWorld::Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
   Collider* s = self.get();
   if (!s || !other) return;
   GameObject* go = s->gameObject();
   if (go->markedForDestroy() || !go->activeInHierarchy()) return;
-  std::vector<Handle<Behaviour>> receivers;
+  // Receivers may end contacts, which tells again: each call keeps its own stretch at the end of the list.
+  const std::size_t start = receivers_.size();
   for (const auto& c : go->components()) {
     auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (b && !dynamic_cast<Collider*>(b)) receivers.emplace_back(b);
+    if (b && !dynamic_cast<Collider*>(b)) receivers_.emplace_back(b);
   }
+  const std::size_t end = receivers_.size();
   // Receivers may disable, destroy or move things: check again before each call.
-  for (const auto& h : receivers) {
-    Behaviour* b = h.get();
+  for (std::size_t i = start; i < end; ++i) {
+    Behaviour* b = receivers_[i].get();
     Collider* o = other.get();
-    if (!o) return;
+    if (!o) break;
     if (!b || !b->isActiveAndEnabled() || b->markedForDestroy() || b->gameObject()->markedForDestroy()) continue;
     if (enter) b->OnTriggerEnter(o);
     else b->OnTriggerExit(o);
   }
+  receivers_.resize(start);
 }
-
-}  // namespace
 
 void PhysicsWorld::Register(Collider* collider) {
   if (std::find(colliders_.begin(), colliders_.end(), collider) != colliders_.end()) return;
@@ -45,11 +48,11 @@ void PhysicsWorld::Unregister(Collider* collider) {
 }
 
 bool PhysicsWorld::Visible(const Collider* c, int layerMask, QueryTriggerInteraction queryTriggers) const {
-  if (!c->takesPart()) return false;
-  if (c->isTrigger() && queryTriggers == QueryTriggerInteraction::Ignore) return false;
+  // The layer first: it is the cheapest test and turns most colliders away from a query of one layer.
   const int layer = c->gameObject()->layer();
-  if (layer < 0 || layer > 31) return false;
-  return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+  if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) return false;
+  if (c->isTrigger() && queryTriggers == QueryTriggerInteraction::Ignore) return false;
+  return c->takesPart();
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance, int layerMask,
@@ -71,14 +74,22 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistanc
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                  QueryTriggerInteraction queryTriggers) const {
   std::vector<RaycastHit> hits;
+  RaycastAll(ray, maxDistance, layerMask, queryTriggers, hits);
+  return hits;
+}
+
+void PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction queryTriggers,
+                              std::vector<RaycastHit>& hits) const {
+  hits.clear();
   for (const Collider* c : colliders_) {
     if (!Visible(c, layerMask, queryTriggers)) continue;
     RaycastHit h;
     if (c->Raycast(ray, h, maxDistance)) hits.push_back(h);
   }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
-  return hits;
+  // Nearest first, equal distances in creation order; in place, as a buffered stable sort would allocate.
+  for (std::size_t i = 1; i < hits.size(); ++i) {
+    for (std::size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) std::swap(hits[j], hits[j - 1]);
+  }
 }
 
 std::vector<PhysicsWorld::Contact>::iterator PhysicsWorld::FindContact(ObjectRef a, ObjectRef b) {
@@ -112,35 +123,52 @@ void PhysicsWorld::EndContacts(Collider* collider) {
 }
 
 void PhysicsWorld::FixedStep() {
-  struct Live {
-    Collider* collider;
-    ColliderShape shape;
-    Bounds bounds;
-  };
-  std::vector<Live> live;
+  // The lists are kept between steps so a running scene allocates nothing here.
+  std::vector<Live>& live = live_;
+  live.clear();
+  bool anyTrigger = false;
   for (Collider* c : colliders_) {
     if (!c->takesPart()) continue;
-    const ColliderShape shape = c->worldShape();
-    live.push_back(Live{c, shape, shape.bounds()});
+    anyTrigger = anyTrigger || c->isTrigger();
+    live.push_back(Live{c, {}, {}});
+  }
+  // Without a trigger there is no contact to find, and no shape to work out.
+  if (!anyTrigger) live.clear();
+  for (Live& l : live) {
+    l.shape = l.collider->worldShape();
+    l.bounds = l.shape.bounds();
   }
 
-  std::vector<Contact> now;
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    for (std::size_t j = i + 1; j < live.size(); ++j) {
-      const Live& p = live[i];
-      const Live& q = live[j];
-      if (!p.collider->isTrigger() && !q.collider->isTrigger()) continue;
+  // Only pairs with a trigger can touch: each trigger against every other live collider, a pair of triggers once,
+  // then all in the order of the pair's creation.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs = pairs_;
+  pairs.clear();
+  for (std::size_t t = 0; t < live.size(); ++t) {
+    if (!live[t].collider->isTrigger()) continue;
+    for (std::size_t o = 0; o < live.size(); ++o) {
+      if (o == t || (o < t && live[o].collider->isTrigger())) continue;
+      const Live& p = live[t];
+      const Live& q = live[o];
       if (p.collider->gameObject() == q.collider->gameObject()) continue;
       if (!p.bounds.Intersects(q.bounds) || !ColliderShape::Overlap(p.shape, q.shape)) continue;
-      now.push_back(Contact{p.collider, q.collider, p.collider->ref(), q.collider->ref()});
+      pairs.emplace_back(static_cast<std::uint32_t>(std::min(t, o)), static_cast<std::uint32_t>(std::max(t, o)));
     }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  std::vector<Contact>& now = now_;
+  now.clear();
+  for (const auto& [i, j] : pairs) {
+    Collider* a = live[i].collider;
+    Collider* b = live[j].collider;
+    now.push_back(Contact{a, b, a->ref(), b->ref()});
   }
   auto inNow = [&](const Contact& c) {
     return std::any_of(now.begin(), now.end(), [&](const Contact& n) { return n.ra == c.ra && n.rb == c.rb; });
   };
 
   // Exits first, in creation order of the pair.
-  std::vector<Contact> ended;
+  std::vector<Contact>& ended = ended_;
+  ended.clear();
   for (const Contact& c : contacts_) {
     if (!inNow(c)) ended.push_back(c);
   }

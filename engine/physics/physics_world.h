@@ -2,8 +2,11 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider_shape.h"
 #include "engine/physics/physics.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 class Collider;
@@ -25,6 +28,9 @@ class PhysicsWorld : public EngineSystem {
                QueryTriggerInteraction queryTriggers) const;
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                      QueryTriggerInteraction queryTriggers) const;
+  // The same into `hits`, whose room is kept from one call to the next.
+  void RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction queryTriggers,
+                  std::vector<RaycastHit>& hits) const;
 
   // Ends every contact of the collider now, with the exit calls.
   void EndContacts(Collider* collider);
@@ -40,10 +46,21 @@ class PhysicsWorld : public EngineSystem {
     ObjectRef ra, rb;
   };
 
+  struct Live {
+    Collider* collider;
+    ColliderShape shape;
+    Bounds bounds;
+  };
+
   bool Visible(const Collider* c, int layerMask, QueryTriggerInteraction queryTriggers) const;
   std::vector<Contact>::iterator FindContact(ObjectRef a, ObjectRef b);
   void Deliver(const Contact& contact, bool enter);
+  void Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter);
 
   std::vector<Collider*> colliders_;
   std::vector<Contact> contacts_;
+  std::vector<Live> live_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;  // indices into live_
+  std::vector<Contact> now_, ended_;
+  std::vector<Handle<Behaviour>> receivers_;
 };

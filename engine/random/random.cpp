@@ -10,23 +10,7 @@
 
 namespace {
 
-struct Xoshiro128 {
-  std::uint32_t s[4];
-
-  static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-
-  std::uint32_t Next() {
-    const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
-    const std::uint32_t t = s[1] << 9;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = Rotl(s[3], 11);
-    return result;
-  }
-};
+std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 std::uint64_t SplitMix64(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -35,37 +19,54 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-Xoshiro128 Seeded(std::uint32_t seed) {
-  // Two consecutive SplitMix64 outputs are never both zero (its mixer is a bijection), so the
-  // state is never the all-zero state xoshiro cannot leave.
-  std::uint64_t x = seed;
-  const std::uint64_t a = SplitMix64(x);
-  const std::uint64_t b = SplitMix64(x);
-  return Xoshiro128{{static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(a >> 32),
-                     static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32)}};
-}
-
-Xoshiro128& Generator() {
-  static Xoshiro128 generator = Seeded(0);
+RandomSource& Generator() {
+  static RandomSource generator(0);
   return generator;
 }
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator() = Seeded(seed); }
+void RandomSource::InitState(std::uint32_t seed) {
+  // Two consecutive SplitMix64 outputs are never both zero (its mixer is a bijection), so the
+  // state is never the all-zero state xoshiro cannot leave.
+  std::uint64_t x = seed;
+  const std::uint64_t a = SplitMix64(x);
+  const std::uint64_t b = SplitMix64(x);
+  s_[0] = static_cast<std::uint32_t>(a);
+  s_[1] = static_cast<std::uint32_t>(a >> 32);
+  s_[2] = static_cast<std::uint32_t>(b);
+  s_[3] = static_cast<std::uint32_t>(b >> 32);
+}
 
-int Random::Range(int min, int max) {
+std::uint32_t RandomSource::Next() {
+  const std::uint32_t result = Rotl(s_[1] * 5, 7) * 9;
+  const std::uint32_t t = s_[1] << 9;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = Rotl(s_[3], 11);
+  return result;
+}
+
+int RandomSource::Range(int min, int max) {
   if (max <= min) return min;
   const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
   // Multiply-shift with rejection of the few low products that would favour some results.
-  Xoshiro128& g = Generator();
-  std::uint64_t m = static_cast<std::uint64_t>(g.Next()) * span;
+  std::uint64_t m = static_cast<std::uint64_t>(Next()) * span;
   if (static_cast<std::uint32_t>(m) < span) {
     const std::uint32_t threshold = (0u - span) % span;
-    while (static_cast<std::uint32_t>(m) < threshold) m = static_cast<std::uint64_t>(g.Next()) * span;
+    while (static_cast<std::uint32_t>(m) < threshold) m = static_cast<std::uint64_t>(Next()) * span;
   }
   return static_cast<int>(min + static_cast<std::int64_t>(m >> 32));
 }
+
+float RandomSource::Range(float min, float max) { return Random::RangeFromRaw(Next() >> 8, min, max); }
+
+void Random::InitState(std::uint32_t seed) { Generator().InitState(seed); }
+
+int Random::Range(int min, int max) { return Generator().Range(min, max); }
 
 float Random::RangeFromRaw(std::uint32_t raw, float min, float max) {
   if (raw > kRawMax) raw = kRawMax;
@@ -80,7 +81,7 @@ float Random::RangeFromRaw(std::uint32_t raw, float min, float max) {
   return r;
 }
 
-float Random::Range(float min, float max) { return RangeFromRaw(Generator().Next() >> 8, min, max); }
+float Random::Range(float min, float max) { return Generator().Range(min, max); }
 
 float Random::value() { return Range(0.0f, 1.0f); }
 

@@ -3,13 +3,29 @@
 #include <cstddef>
 #include <cstdint>
 
-// The game's one seedable random source.
+// A seedable stream of random numbers: the generator behind Random, and one of its own for each engine part
+// whose draws must never shift the game's sequence.
 //
 // Generator: xoshiro128** (Blackman & Vigna), 128 bits of state, 32-bit outputs. InitState(seed)
 // fills the state with two outputs of SplitMix64 started at `seed`: s0, s1 = low, high word of
 // the first; s2, s3 = low, high word of the second. Only integer arithmetic and one fixed
 // int-to-float mapping are involved, so a seed gives the same sequence on every platform.
-//
+class RandomSource {
+ public:
+  explicit RandomSource(std::uint32_t seed = 0) { InitState(seed); }
+  void InitState(std::uint32_t seed);
+  // The next 32 raw bits.
+  std::uint32_t Next();
+  // As Random::Range and Random::value.
+  int Range(int min, int max);
+  float Range(float min, float max);
+  float value() { return Range(0.0f, 1.0f); }
+
+ private:
+  std::uint32_t s_[4];
+};
+
+// The game's one seedable random source, a RandomSource shared by the whole game.
 // Without InitState the generator starts as if InitState(0) had been called.
 class Random {
  public:

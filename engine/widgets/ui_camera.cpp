@@ -26,6 +26,8 @@ class UIPointerState : public EngineSystem {
   // Every UI camera that has woken, in waking order; searching the scene for them each frame would cost
   // more than the whole rest of a home frame.
   std::vector<Handle<UICamera>> cameras;
+  // The hits of the latest ray, kept so that hovering over widgets allocates nothing.
+  std::vector<RaycastHit> hits;
 };
 
 UIPointerState& State() { return World::Current().System<UIPointerState>(); }
@@ -72,7 +74,8 @@ bool UICamera::Raycast(Vector3 screenPos, RaycastHit& hit) {
   bool found = false;
   RaycastHit best;
   int bestDepth = 0;
-  auto& cameras = State().cameras;
+  UIPointerState& st = State();
+  auto& cameras = st.cameras;
   std::erase_if(cameras, [](const Handle<UICamera>& h) { return !h; });
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     UICamera* ui = cameras[i].get();
@@ -83,7 +86,8 @@ bool UICamera::Raycast(Vector3 screenPos, RaycastHit& hit) {
     const float along = Vector3::Dot(ray.direction, cam->transform()->forward());
     if (!(along > 0.0f)) continue;
     const float reach = (cam->farClipPlane() - cam->nearClipPlane()) / along;
-    for (const RaycastHit& h : Physics::RaycastAll(ray, reach, 1 << kUILayer, QueryTriggerInteraction::Collide)) {
+    Physics::RaycastAll(ray, reach, 1 << kUILayer, QueryTriggerInteraction::Collide, st.hits);
+    for (const RaycastHit& h : st.hits) {
       const int depth = DepthOf(h);
       const bool nearer = !found || h.distance < best.distance - kSameDistance;
       const bool tieOnTop = found && std::fabs(h.distance - best.distance) <= kSameDistance && depth > bestDepth;

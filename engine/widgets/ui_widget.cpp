@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-void UIWidget::SetColor(UIColor color) {
+void UIWidget::SetColor(Color color) {
   color_ = color;
   SetAlpha(color.a);
 }

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/math/color.h"
 
 class BoxCollider;
-
-// A colour with straight alpha, each part nominally 0..1.
-struct UIColor {
-  float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
-  friend bool operator==(const UIColor&, const UIColor&) = default;
-};
 
 // The base of everything the widget kit draws: a width x height rectangle centred on its
 // transform, drawn over widgets of lower depth.
 class UIWidget : public Behaviour {
  public:
-  UIColor color() const { return color_; }
-  void SetColor(UIColor color);
+  // Straight alpha; white until set.
+  Color color() const { return color_; }
+  void SetColor(Color color);
   // The colour's alpha, clamped to 0..1.
   float alpha() const { return color_.a; }
   void SetAlpha(float alpha);
@@ -37,7 +33,7 @@ class UIWidget : public Behaviour {
   BoxCollider* ResizeCollider();
 
  private:
-  UIColor color_;
+  Color color_ = Color::white();
   int width_ = 100;
   int height_ = 100;
   int depth_ = 0;

@@ -19,12 +19,17 @@ class EventLog : public Behaviour {
     t.Add("Footstep", &EventLog::Footstep);
     t.Add("Blink", &EventLog::Blink);
     t.Add("Vanish", &EventLog::Vanish);
+    t.Add("Leap", &EventLog::Leap);
   }
   void Footstep() { calls.push_back("Footstep"); }
   void Blink() { calls.push_back("Blink"); }
   void Vanish() {
     calls.push_back("Vanish");
     Object::DestroyImmediate(gameObject());
+  }
+  void Leap() {
+    calls.push_back("Leap");
+    GetComponent<Animator>()->SetTrigger("Jump");
   }
   std::vector<std::string> calls;
 };
@@ -93,14 +98,13 @@ TEST_F(AnimatorTest, EnablingPlaysFromTheEntryStateAgain) {
   ASSERT_EQ(State(), "Walk");
   ASSERT_FLOAT_EQ(Normalized(), 0.25f);
 
-  // Without a transition the entry state plays on from 0.
-  controller->transitions.clear();
+  // With nothing to leave it, the entry state plays on from 0.
+  animator->SetBool("Moving", false);
   animator->SetEnabled(false);
   animator->SetEnabled(true);
   Frames(1);
   EXPECT_EQ(State(), "Idle");
   EXPECT_EQ(Normalized(), 0.125f);
-  controller->transitions = {{"Idle", "Walk", {{Mode::If, "Moving"}}}};
 
   // Two ways off and on again: the animator itself, and its object.
   const struct {
@@ -341,6 +345,100 @@ TEST_F(AnimatorTest, AnEventThatDestroysTheObjectEndsTheStep) {
   Step(1, 1.0f);
   EXPECT_EQ(GameObject::Find("Cat"), nullptr);
   Step(2);
+}
+
+TEST_F(AnimatorTest, ParametersByIdActLikeParametersByName) {
+  static_assert(Animator::StringToHash("Moving") == Animator::StringToHash(std::string_view("Moving")));
+  constexpr int kMoving = Animator::StringToHash("Moving");
+  constexpr int kGear = Animator::StringToHash("Gear");
+  constexpr int kJump = Animator::StringToHash("Jump");
+  controller->transitions = {{"Idle", "Walk", {{Mode::If, "Moving"}}}, {"Walk", "Run", {{Mode::Greater, "Gear", 1.0f}}},
+                             {"", "Jump", {{Mode::If, "Jump"}}}};
+  Use();
+  animator->SetBool(kMoving, true);
+  EXPECT_TRUE(animator->GetBool("Moving"));
+  Frames(1);
+  EXPECT_EQ(State(), "Walk");
+  animator->SetInteger(kGear, 2);
+  EXPECT_EQ(animator->GetInteger(kGear), 2);
+  Frames(1);
+  EXPECT_EQ(State(), "Run");
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).nameHash, Animator::StringToHash("Run"));
+  animator->SetTrigger(kJump);
+  Frames(1);
+  EXPECT_EQ(State(), "Jump");
+  animator->SetTrigger(kJump);
+  animator->ResetTrigger(kJump);
+  Frames(1);
+  EXPECT_EQ(State(), "Jump");
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);  // not entered again
+
+  // An id that names nothing, or the wrong type, warns once as by name.
+  const int unknown = Animator::StringToHash("Pounce");
+  animator->SetFloat(unknown, 1.0f);
+  animator->SetFloat(unknown, 1.0f);
+  EXPECT_EQ(animator->GetFloat(kMoving), 0.0f);
+  const std::string said = "Animator on 'Cat': ";
+  EXPECT_TRUE(Logged(LogLevel::Warning, said + "SetFloat: parameter '#" + std::to_string(unknown) + "' does not exist"));
+  EXPECT_TRUE(
+      Logged(LogLevel::Warning, said + "GetFloat: parameter '#" + std::to_string(kMoving) + "' is a bool, not a float"));
+  EXPECT_EQ(Debug::Count(LogLevel::Warning), 2u);
+}
+
+TEST_F(AnimatorTest, NamesOfOneControllerSharingAnIdAreAnError) {
+  // Two pairs of words with one 32-bit id each.
+  ASSERT_EQ(Animator::StringToHash("costarring"), Animator::StringToHash("liquid"));
+  ASSERT_EQ(Animator::StringToHash("declinate"), Animator::StringToHash("macallums"));
+  controller->parameters.push_back({"costarring", Type::Bool});
+  controller->parameters.push_back({"liquid", Type::Bool});
+  controller->states.push_back({"declinate"});
+  controller->states.push_back({"macallums"});
+  Use();
+  const std::string said = "AnimatorController 'Cat' on 'Cat': ";
+  EXPECT_TRUE(Logged(LogLevel::Error, said + "parameters 'costarring' and 'liquid' have the same id"));
+  EXPECT_TRUE(Logged(LogLevel::Error, said + "states 'declinate' and 'macallums' have the same id"));
+  // By name each still reaches its own parameter.
+  animator->SetBool("liquid", true);
+  EXPECT_FALSE(animator->GetBool("costarring"));
+  EXPECT_TRUE(animator->GetBool("liquid"));
+}
+
+TEST_F(AnimatorTest, EditsToTheSharedDataAfterAssignmentDoNotReachAPlayingAnimator) {
+  controller->transitions = {{"Idle", "Walk", {{Mode::If, "Moving"}}}};
+  controller->events = {{"Walk", 0.0f, "Footstep"}};
+  Use();
+  controller->states.clear();
+  controller->transitions.clear();
+  controller->events.clear();
+  controller->parameters.clear();
+  animator->SetBool("Moving", true);
+  Frames(2);
+  EXPECT_EQ(State(), "Walk");
+  EXPECT_EQ(log->calls, std::vector<std::string>{"Footstep"});
+}
+
+TEST_F(AnimatorTest, AParameterSetAnyTimeIsSeenByTheNextLookForATransition) {
+  // Set by an event receiver in the middle of a step: that same step takes the transition.
+  controller->transitions = {{"Idle", "Jump", {{Mode::If, "Jump"}}}, {"Jump", "Land", {}, 1.0f}};
+  controller->events = {{"Idle", 0.5f, "Leap"}};
+  Use();
+  Frames(3);
+  EXPECT_EQ(State(), "Idle");
+  Frames(1);
+  EXPECT_EQ(State(), "Jump");
+  // Long quiet stretches, then the exit time with nothing set meanwhile.
+  Frames(3);
+  EXPECT_EQ(State(), "Jump");
+  Frames(1);
+  EXPECT_EQ(State(), "Land");
+  // Set between frames after many quiet frames.
+  controller->transitions = {{"Idle", "Walk", {{Mode::Greater, "Speed", 0.5f}}}};
+  animator->SetRuntimeAnimatorController(nullptr);
+  Use();
+  Frames(20);
+  animator->SetFloat("Speed", 0.75f);
+  Frames(1);
+  EXPECT_EQ(State(), "Walk");
 }
 
 }  // namespace

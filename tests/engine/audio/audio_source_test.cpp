@@ -257,6 +257,24 @@ TEST_F(AudioSourceTest, OutputDataReadsTheLatestSamplesAfterVolume) {
   EXPECT_TRUE(Logged(LogLevel::Error, "AudioSource.GetOutputData on 'Speaker': count must be 0..8192 and channel 0 or 1"));
 }
 
+// A frame longer than the history: every frame reaches the mix, the history keeps the latest, and a one-shot on
+// top is in both.
+TEST_F(AudioSourceTest, ALongFrameMixesEveryFrameAndKeepsTheLatestInTheHistory) {
+  source->SetClip(MakeClip(48000, 1, 48000, [](int i) { return static_cast<float>(i) / 48000.0f; }));
+  source->Play();
+  source->PlayOneShot(Constant(0.25f));
+  Step(1, 0.25f);  // 12000 output frames
+  ASSERT_EQ(out().size(), 2u * 12000u);
+  for (int i = 0; i < 12000; i += 997) {
+    EXPECT_FLOAT_EQ(out()[2 * static_cast<std::size_t>(i)], static_cast<float>(i) / 48000.0f + 0.25f) << i;
+  }
+  std::vector<float> left(AudioSource::kOutputHistory);
+  source->GetOutputData(left.data(), AudioSource::kOutputHistory, 0);
+  for (int i = 0; i < AudioSource::kOutputHistory; i += 499) {
+    EXPECT_FLOAT_EQ(left[static_cast<std::size_t>(i)], static_cast<float>(12000 - 8192 + i) / 48000.0f + 0.25f) << i;
+  }
+}
+
 TEST_F(AudioSourceTest, ManySourcesSumAndDestroyedOnesDropOut) {
   source->SetClip(Constant(0.125f));
   source->Play();

@@ -147,4 +147,20 @@ TEST(Random, CryptoBytesFillsTheWholeBuffer) {
   EXPECT_FALSE(std::equal(b.begin(), b.end(), a.begin()));
 }
 
+TEST(RandomSource, GivesTheGamesSequenceForTheSameSeedWithoutTouchingIt) {
+  Random::InitState(77);
+  Random::Range(0, 1000);
+  const int next = Random::Range(0, 1000);
+  Random::InitState(77);
+  Random::Range(0, 1000);
+  RandomSource own(1);
+  const int pinned[] = {394, 331, 147, 248, 166, 974, 879, 631};
+  for (int expected : pinned) EXPECT_EQ(own.Range(0, 1000), expected);
+  EXPECT_EQ(Random::Range(0, 1000), next);
+  RandomSource again(1);
+  EXPECT_EQ(again.value(), 0.3946724832057953f);
+  own.InitState(1);
+  EXPECT_EQ(own.Range(0, 1000), 394);
+}
+
 }  // namespace

@@ -40,6 +40,7 @@ TEST_F(UIWidgetTest, AlphaAndFillClampAndNaNIsRefused) {
   };
   const Case cases[] = {{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {1.0f, 1.0f}, {7.0f, 1.0f}};
   auto* sprite = GameObject::Create("Sprite")->AddComponent<UISprite>();
+  EXPECT_EQ(sprite->color(), Color::white());
   for (const Case& k : cases) {
     SCOPED_TRACE(k.in);
     sprite->SetAlpha(k.in);
@@ -49,7 +50,7 @@ TEST_F(UIWidgetTest, AlphaAndFillClampAndNaNIsRefused) {
     EXPECT_FLOAT_EQ(sprite->fillAmount(), k.out);
   }
   sprite->SetColor({0.2f, 0.4f, 0.6f, 3.0f});
-  EXPECT_EQ(sprite->color(), (UIColor{0.2f, 0.4f, 0.6f, 1.0f}));
+  EXPECT_EQ(sprite->color(), Color(0.2f, 0.4f, 0.6f, 1.0f));
   sprite->SetFillAmount(std::nanf(""));
   sprite->SetAlpha(std::nanf(""));
   EXPECT_FLOAT_EQ(sprite->fillAmount(), 1.0f);
