@@ -12,6 +12,9 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
 #include "home/cat5_ai.h"
 #include "home/pet_move.h"
 #include "home/pet_touch.h"
@@ -25,13 +28,26 @@ struct Part {
   float radius;
 };
 
-// Names the touch reactions and the yard's triggers recognise.
+// Names the touch reactions and the yard's triggers recognise. Seen by the follow camera in front of the
+// selected cat, the head sits above the body and the hands below it to either side, so a tap on each
+// part's centre reaches that part first.
 constexpr Part kParts[] = {
-    {"neko:cl_Head", {0.0f, 0.55f, 0.45f}, 0.18f},
-    {"neko:Hips", {0.0f, 0.35f, -0.2f}, 0.2f},
-    {"neko:cl_LeftHand", {-0.15f, 0.12f, 0.3f}, 0.08f},
-    {"neko:cl_RightHand", {0.15f, 0.12f, 0.3f}, 0.08f},
+    {"neko:cl_Head", {0.0f, 0.7f, 0.3f}, 0.15f},
+    {"neko:Hips", {0.0f, 0.25f, 0.0f}, 0.25f},
+    {"neko:cl_LeftHand", {-0.2f, 0.1f, 0.35f}, 0.08f},
+    {"neko:cl_RightHand", {0.2f, 0.1f, 0.35f}, 0.08f},
 };
+
+struct Faces {
+  std::shared_ptr<Texture2D> awake = Resources::LoadTexture("cat_face_awake");
+  std::shared_ptr<Texture2D> asleep = Resources::LoadTexture("cat_face_asleep");
+};
+
+// Pictures never change once loaded, so every cat shares them.
+const Faces& GetFaces() {
+  static const Faces faces;
+  return faces;
+}
 
 // One cat of the household: the root with its data, state, wandering, walking, touch, navigation,
 // animation requests and talk-back with its own audio source; a model child "<name>_P_Cat" with the tap
@@ -47,7 +63,15 @@ GameObject* BuildCat() {
   body->SetRadius(0.3f);
   body->SetHeight(0.9f);
   body->SetDirection(2);  // along the cat's length
-  model->AddComponent<Swap_Tex>();
+  // The fur on the first material, the face on the second.
+  auto fur = std::make_shared<Material>("cat_fur");
+  fur->SetMainTexture(Texture2D::whiteTexture());
+  auto face = std::make_shared<Material>("cat_face");
+  face->SetMainTexture(GetFaces().awake);
+  model->AddComponent<Renderer>()->SetSharedMaterials({fur, face});
+  auto* faces = model->AddComponent<Swap_Tex>();
+  faces->Face1 = GetFaces().awake;
+  faces->Face2 = GetFaces().asleep;
   auto* animator = model->AddComponent<Animator>();
   animator->SetRuntimeAnimatorController(CatAnimatorNone());
   for (const Part& part : kParts) {
