@@ -12,6 +12,7 @@ void RegisterPrefabs() {
   RegisterGLIptControllerPrefab();
   RegisterLoadingSliderPrefab();
   RegisterMobileAdsManagerPrefab();
+  RegisterPanelSceneKitchenPrefab();
   RegisterPetStatusControllerPrefab();
   RegisterTile2048Prefab();
   RegisterUIControllerPrefab();

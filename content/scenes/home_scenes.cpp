@@ -50,6 +50,16 @@ void BuildHome() {
   Instantiate(Prefab("UIPanelpetState"), screens, Quaternion::identity(), ui);
 }
 
+// The kitchen: a home scene with the food carousel; the morsel and its effect at the mouth of the first
+// cat's place.
+void BuildKitchen() {
+  BuildHome();
+  GameObject* kitchen = Instantiate(Prefab("PanelSceneKitchen"));
+  for (const char* name : {"obj_food", "_effect_tohanguary"}) {
+    if (Transform* t = kitchen->transform()->Find(name)) t->SetPosition(Vector3(-4.5f, 0.35f, -0.5f));
+  }
+}
+
 }  // namespace
 
 void MakePersistentManagers() {
@@ -59,7 +69,8 @@ void MakePersistentManagers() {
 
 void RegisterHomeScenes() {
   SceneManager::Register("LoadingScene", BuildLoadingScene);
-  for (const char* name : {"InDoorScene", "OutDoorScene", "KitChenScene", "BedRoomScene"}) {
-    SceneManager::Register(name, BuildHome);
-  }
+  SceneManager::Register("InDoorScene", BuildHome);
+  SceneManager::Register("OutDoorScene", BuildHome);
+  SceneManager::Register("KitChenScene", BuildKitchen);
+  SceneManager::Register("BedRoomScene", BuildHome);
 }
