@@ -38,17 +38,6 @@ constexpr Part kParts[] = {
     {"neko:cl_RightHand", {0.2f, 0.1f, 0.35f}, 0.08f},
 };
 
-struct Faces {
-  std::shared_ptr<Texture2D> awake = Resources::LoadTexture("cat_face_awake");
-  std::shared_ptr<Texture2D> asleep = Resources::LoadTexture("cat_face_asleep");
-};
-
-// Pictures never change once loaded, so every cat shares them.
-const Faces& GetFaces() {
-  static const Faces faces;
-  return faces;
-}
-
 // One cat of the household: the root with its data, state, wandering, walking, touch, navigation,
 // animation requests and talk-back with its own audio source; a model child "<name>_P_Cat" with the tap
 // target, the face, the animator and the body-part spheres.
@@ -66,12 +55,12 @@ GameObject* BuildCat() {
   // The fur on the first material, the face on the second.
   auto fur = std::make_shared<Material>("cat_fur");
   fur->SetMainTexture(Texture2D::whiteTexture());
-  auto face = std::make_shared<Material>("cat_face");
-  face->SetMainTexture(GetFaces().awake);
-  model->AddComponent<Renderer>()->SetSharedMaterials({fur, face});
   auto* faces = model->AddComponent<Swap_Tex>();
-  faces->Face1 = GetFaces().awake;
-  faces->Face2 = GetFaces().asleep;
+  faces->Face1 = Resources::LoadTexture("cat_face_awake");
+  faces->Face2 = Resources::LoadTexture("cat_face_asleep");
+  auto face = std::make_shared<Material>("cat_face");
+  face->SetMainTexture(faces->Face1);
+  model->AddComponent<Renderer>()->SetSharedMaterials({fur, face});
   auto* animator = model->AddComponent<Animator>();
   animator->SetRuntimeAnimatorController(CatAnimatorNone());
   for (const Part& part : kParts) {

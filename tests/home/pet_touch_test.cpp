@@ -333,7 +333,7 @@ TEST_F(PetTouchTest, TheFaceChangesOnTheSecondMaterialOfThisCatOnly) {
     faces->SetCurrentFace(row.tag);
     EXPECT_EQ(renderer->materials()[1]->mainTexture(), row.shown);
     EXPECT_EQ(renderer->materials()[0]->mainTexture(), fur);
-    EXPECT_EQ(otherFace->materials()[1]->mainTexture(), faces->Face1);
+    EXPECT_EQ(otherFace->materials()[1]->mainTexture()->name(), "cat_face_awake");
   }
   EXPECT_EQ(faces->Face1->name(), "cat_face_awake");
   EXPECT_EQ(faces->Face2->name(), "cat_face_asleep");
