@@ -16,6 +16,7 @@
 #include "tests/fixtures/home_scene_fixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
