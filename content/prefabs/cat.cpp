@@ -29,13 +29,13 @@ struct Part {
 };
 
 // Names the touch reactions and the yard's triggers recognise. Seen by the follow camera in front of the
-// selected cat, the head sits above the body and the hands below it to either side, so a tap on each
-// part's centre reaches that part first.
+// selected cat, the head sits above the body and the hands low on either side of it, all between 50 and
+// 180 pixels below the screen's centre, so a tap on each part's centre reaches that part first.
 constexpr Part kParts[] = {
     {"neko:cl_Head", {0.0f, 0.7f, 0.3f}, 0.15f},
-    {"neko:Hips", {0.0f, 0.25f, 0.0f}, 0.25f},
-    {"neko:cl_LeftHand", {-0.2f, 0.1f, 0.35f}, 0.08f},
-    {"neko:cl_RightHand", {0.2f, 0.1f, 0.35f}, 0.08f},
+    {"neko:Hips", {0.0f, 0.3f, 0.0f}, 0.22f},
+    {"neko:cl_LeftHand", {-0.22f, 0.3f, 0.45f}, 0.08f},
+    {"neko:cl_RightHand", {0.22f, 0.3f, 0.45f}, 0.08f},
 };
 
 // One cat of the household: the root with its data, state, wandering, walking, touch, navigation,
