@@ -94,7 +94,8 @@ GameObject* BuildKitchenPanel() {
   lens->SetDepth(11.0f);
   camera->AddComponent<UICamera>();
 
-  GameObject* root = Child(camera, "_game_obj", Vector3(0.0f, 0.0f, 10.0f));
+  // Nearer its camera than the other screens are to theirs, so the open food panel is hit before them.
+  GameObject* root = Child(camera, "_game_obj", Vector3(0.0f, 0.0f, 0.5f));
   root->SetActive(false);  // shown 0.5 s after the scene starts
   panel->_game_obj = root;
 
@@ -122,22 +123,24 @@ GameObject* BuildKitchenPanel() {
   Button(right)->AddOnClick(panel, &PanelSceneKitchen::ButtonRight);
 
   // The flying picture goes from above its slot to the cat.
-  GameObject* flying = Child(foodPanel, "snap_Food", Vector3(0.0f, 0.0f, -1.0f));
+  GameObject* flying = Child(foodPanel, "snap_Food");
   panel->snap_Food = Picture(flying, atlas, "", 64, 64);
+  panel->snap_Food->SetDepth(5);
   auto* flight = flying->AddComponent<UITweenPosition>();
   flight->duration = kFlightTime;
   flight->AddOnFinished(panel, &PanelSceneKitchen::MoveEnd);
   flying->SetActive(false);
-  panel->sprite_end = Child(foodPanel, "sprite_end", Vector3(0.0f, 250.0f, -1.0f));
+  panel->sprite_end = Child(foodPanel, "sprite_end", Vector3(0.0f, 250.0f, 0.0f));
 
+  // The toggle and the shop button stand at the right, beside the cat, between the top and bottom screens.
   // The toggle turns before its button's handler runs, so the handler's value is the one that stays.
-  GameObject* toggle = Child(root, "toggle_panel", Vector3(-190.0f, -200.0f, 0.0f));
+  GameObject* toggle = Child(root, "toggle_panel", Vector3(200.0f, 130.0f, 0.0f));
   panel->sprite = {"button_food_closed", "button_food_open"};
   panel->ui_sprite = Picture(toggle, atlas, "button_food_closed", 70, 70);
   panel->toggle_panel = toggle->AddComponent<UIToggle>();
   Button(toggle)->AddOnClick(panel, &PanelSceneKitchen::ChangePanelStatus);
 
-  GameObject* shop = Child(root, "OPenPanelFoodShop", Vector3(190.0f, 340.0f, 0.0f));
+  GameObject* shop = Child(root, "OPenPanelFoodShop", Vector3(200.0f, 50.0f, 0.0f));
   Picture(shop, atlas, "button_shop", 70, 70);
   Button(shop)->AddOnClick(panel, &PanelSceneKitchen::OPenPanelFoodShop);
 

@@ -287,6 +287,23 @@ TEST_F(KitchenTest, TheRootShowsAfterHalfASecondAndTheToggleOpensTheFoodPanel) {
   EXPECT_TRUE(UIPanelfoodshop::is_on);
 }
 
+TEST_F(KitchenTest, TheOpenPanelLeavesTheCatTappable) {
+  OpenFoodPanel(Foods(3));
+  Step();  // the follow camera in place
+  cat()->SetPetDataDefault(50.0f);
+  for (const char* part : {"neko:cl_Head", "neko:Hips", "neko:cl_LeftHand", "neko:cl_RightHand"}) {
+    SCOPED_TRACE(part);
+    GameObject* go = cat()->transform()->Find("CatAA_P_Cat/" + std::string(part))->gameObject();
+    const Vector3 at = Camera::main()->WorldToScreenPoint(go->GetComponent<Collider>()->bounds().center);
+    RaycastHit hit;
+    EXPECT_FALSE(UICamera::Raycast(at, hit)) << hit.gameObject()->name();
+    const float mood = cat()->pet_data_default;
+    Tap(at.x, at.y);
+    Advance(0.3f);
+    EXPECT_FLOAT_EQ(cat()->pet_data_default, mood + 5.0f);
+  }
+}
+
 TEST_F(KitchenTest, FeedingTakesOneUnitFliesAndEatsForTwoSeconds) {
   OpenFoodPanel({"0_2+2"});
   cat()->SetPetDataEat(30.0f);
