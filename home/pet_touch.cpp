@@ -31,10 +31,13 @@ void PetTouch::Awake() {
   _anictl = Handle<GLAniController>(GetComponent<GLAniController>());
 }
 
+void PetTouch::OnEnable() { begin_seen_ = false; }
+
 void PetTouch::Update() {
   if (Input::touchCount() < 1) return;
-  if (!CheckCanTouch()) return;
   const Touch touch = Input::GetTouch(0);
+  if (touch.phase == TouchPhase::Began) begin_seen_ = false;
+  if (!CheckCanTouch()) return;
   const Vector3 position(touch.position.x, touch.position.y, 0.0f);
   switch (touch.phase) {
     case TouchPhase::Began: TouchBegin(position); break;
@@ -54,6 +57,7 @@ bool PetTouch::CheckCanTouch() const {
 
 void PetTouch::TouchBegin(const Vector3& position) {
   _begin_point = position;
+  begin_seen_ = true;
   Camera* camera = Camera::main();
   if (!camera) return;
   RaycastHit hit;
@@ -78,7 +82,9 @@ void PetTouch::TouchMove(const Vector3& /*position*/) {}
 void PetTouch::TouchEnd(const Vector3& position) {
   const float dx = position.x - _begin_point.x;
   const float dy = position.y - _begin_point.y;
-  if ((position - _begin_point).magnitude() >= kSwipeDistance && !touch_is_pet) {
+  // A touch whose beginning went unseen is no swipe: measured from an earlier touch's beginning, a
+  // press on a button that hides itself would hit the cat as it is released.
+  if (begin_seen_ && (position - _begin_point).magnitude() >= kSwipeDistance && !touch_is_pet) {
     const bool across = std::fabs(dx) > std::fabs(dy);
     if (across && dx > 0.0f) {
       Animate("HitRight");

@@ -28,6 +28,7 @@ class PetTouch : public Behaviour {
   int heardtap_count = 0;
 
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
 
  private:
@@ -43,4 +44,7 @@ class PetTouch : public Behaviour {
   void Animate(const char* trigger);
 
   Coroutine heard_routine_;
+  // The current touch's beginning was seen: not over a widget, not while asleep or walking, and not
+  // before the component was switched on.
+  bool begin_seen_ = false;
 };

@@ -257,7 +257,11 @@ TEST_F(PetTouchTest, SleepHappyAndWidgetsKeepTheCatFromSeeingTouches) {
   RaycastHit hit;
   ASSERT_TRUE(UICamera::Raycast(PointOf("neko:cl_Head"), hit));
   expectNothing("over a widget");
+  // A touch that began unseen is no swipe where it ends in the open.
+  Touch(TouchPhase::Began, Empty());
   widget->SetActive(false);
+  Touch(TouchPhase::Ended, Empty() + Vector3(60.0f, 0.0f, 0.0f));
+  EXPECT_EQ(Run(0.5f), Events{}) << "the touch began over the widget";
   Touch(TouchPhase::Began, Empty());  // seen
   widget->SetActive(true);
   ASSERT_TRUE(UICamera::Raycast(Empty() + Vector3(40.0f, 0.0f, 0.0f), hit));
