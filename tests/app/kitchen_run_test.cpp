@@ -19,6 +19,15 @@ std::map<std::string, std::string> Prefs(const std::string& out) {
   return prefs;
 }
 
+// The first printed line that starts with `prefix`, or "".
+std::string Line(const std::string& out, const std::string& prefix) {
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(prefix, 0) == 0) return line;
+  }
+  return {};
+}
+
 TEST(KitchenRun, TheSelectedCatIsPettedAndFedTheCentreFood) {
   TempFolder dir;
   const std::string prefs = dir.path("p.sqlite");
@@ -42,14 +51,19 @@ TEST(KitchenRun, TheSelectedCatIsPettedAndFedTheCentreFood) {
                                   "expect-active panel_food false\n"
                                   "click toggle_panel\n"
                                   "expect-active panel_food true\n"
-                                  // The centre slot's eat button, at the bottom middle of the 480x800 screen.
-                                  "tap 240 25\n"
+                                  "click panel2/ButtonEatFood\n"
                                   "expect-active snap_Food true\n"
                                   "wait 0.7\n"
-                                  "expect-active obj_food true\n"
+                                  "inspect CatAA_P_Cat\n"
+                                  "inspect obj_food\n"
                                   "wait 2\n"
                                   "expect-active obj_food false\n");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
+  // The cat eats while the morsel shows the food's picture.
+  EXPECT_NE(Line(r.out, "object CatAA_P_Cat active=true ").find(" anim=Eat "), std::string::npos) << r.out;
+  EXPECT_NE(Line(r.out, "object obj_food active=true ").find(" textures=food_1_3 materials=food_morsel "),
+            std::string::npos)
+      << r.out;
   const auto p = Prefs(r.out);
   EXPECT_EQ(p.at("CurrentFoodCount"), "int\t2");
   EXPECT_EQ(p.at("CurrentFood0"), "string\t0_2+1");
