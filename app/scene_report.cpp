@@ -10,7 +10,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_progress_bar.h"
 #include "engine/widgets/ui_sprite.h"
