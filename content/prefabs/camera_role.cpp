@@ -10,9 +10,6 @@ namespace {
 // The follow camera: the rig and its lens child "Camera".
 GameObject* BuildCameraRole() {
   GameObject* role = GameObject::Create("_camera_Role");
-  // Turned to face the cats, which face the room camera, so the lens's authored rotations look back at
-  // the cat it follows.
-  role->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
   role->AddComponent<FollowCameraRig>();
   GameObject* lens = GameObject::Create("Camera");
   lens->SetTag("MainCamera");

@@ -7,10 +7,12 @@
 #include "core/scene_status_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/ui_camera.h"
 #include "engine/widgets/ui_sprite.h"
+#include "home/cat5_ai.h"
 #include "home/swap_tex.h"
 #include "tests/core/audio_test_util.h"
 #include "tests/fixtures/home_scene_fixture.h"
@@ -36,7 +38,8 @@ class PetTouchTest : public HomeSceneTest {
     GameSaveManager::SavePetIsBuy("CatAB", true);
     Enter("InDoorScene");
     PassRestore();
-    TapCat(0);
+    // Selected as a tap on it would, by the controller: CatAB may have wandered in front of it.
+    pets()->SetCurrentPetData(Cat(0));
     Step();  // the follow rig takes its place
     ASSERT_EQ(pets()->GetCurrentPetData(), Cat(0));
     RaycastHit hit;
@@ -164,6 +167,26 @@ TEST_F(PetTouchTest, EachPartPlaysItsReactionWithTheHandsCrossed) {
     EXPECT_FALSE(cat->GetComponent<PetTouch>()->touch_is_pet);  // cleared at the end of the tap
     EXPECT_EQ(Run(1.5f), (Events{row.trigger, row.sound, "Default_idleA"}));
     EXPECT_FLOAT_EQ(cat->pet_data_default, mood + 5.0f);
+  }
+}
+
+TEST_F(PetTouchTest, WhicheverWayTheCatStoppedTheFollowCameraReachesEachPartFirst) {
+  Transform* model = cat->GetComponent<Cat5_AI>()->P_Cat->transform();
+  for (float yaw : {0.0f, 90.0f, 180.0f, 240.0f, 315.0f}) {
+    SCOPED_TRACE(yaw);
+    model->SetRotation(Quaternion::Euler(0.0f, yaw, 0.0f));
+    cat->GetComponent<PetState>()->ChangePetState(S::DEFAULT);
+    Step(1, kFrame);
+    for (const char* part : {"neko:cl_Head", "neko:Hips", "neko:cl_LeftHand", "neko:cl_RightHand"}) {
+      SCOPED_TRACE(part);
+      const Vector3 p = PointOf(part);
+      EXPECT_GT(p.z, 0.0f);  // in front of the lens
+      EXPECT_TRUE(p.x > 0.0f && p.x < static_cast<float>(Screen::width()) && p.y > 0.0f &&
+                  p.y < static_cast<float>(Screen::height()));
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(Camera::main()->ScreenPointToRay(p), hit));
+      EXPECT_EQ(hit.gameObject()->name(), part);
+    }
   }
 }
 
