@@ -20,6 +20,7 @@ void RegisterPrefabs() {
   RegisterGLIptControllerPrefab();
   RegisterLoadingSliderPrefab();
   RegisterMobileAdsManagerPrefab();
+  RegisterPanelSceneKitchenPrefab();
   RegisterPetStatusControllerPrefab();
   RegisterTile2048Prefab();
   RegisterUIControllerPrefab();

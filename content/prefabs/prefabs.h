@@ -28,6 +28,7 @@ void RegisterGameDataPrefab();
 void RegisterGLIptControllerPrefab();
 void RegisterLoadingSliderPrefab();
 void RegisterMobileAdsManagerPrefab();
+void RegisterPanelSceneKitchenPrefab();
 void RegisterPetStatusControllerPrefab();
 void RegisterTile2048Prefab();
 void RegisterUIControllerPrefab();
