@@ -52,6 +52,17 @@ void AddTree(const GameObject& go, int depth, std::vector<std::string>& out) {
   }
 }
 
+// One name per material of the renderer, in order, "none" for an empty slot.
+template <class Name>
+std::string RendererNames(const Renderer& renderer, Name name) {
+  std::string out;
+  for (const auto& m : renderer.sharedMaterials()) {
+    if (!out.empty()) out += ",";
+    out += m ? name(*m) : std::string("none");
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string InspectLine(const GameObject& go, const std::string& path) {
@@ -65,13 +76,15 @@ std::string InspectLine(const GameObject& go, const std::string& path) {
     line += " fill=" + Num(s->fillAmount()) + " sprite=" + s->spriteName() + " size=" + std::to_string(s->width()) +
             "x" + std::to_string(s->height());
   }
+  const Renderer* renderer = go.GetComponent<Renderer>();
+  if (renderer) {
+    line += " textures=" + RendererNames(*renderer, [](const Material& m) -> std::string {
+              return m.mainTexture() ? m.mainTexture()->name() : "none";
+            });
+  }
   if (Camera* c = go.GetComponent<Camera>())
     line += c->orthographic() ? " ortho=" + Num(c->orthographicSize()) : " fov=" + Num(c->fieldOfView());
-  if (Renderer* r = go.GetComponent<Renderer>()) {
-    std::string names;
-    for (const auto& m : r->sharedMaterials()) names += (names.empty() ? "" : ",") + (m ? m->name() : "none");
-    line += " materials=" + names;
-  }
+  if (renderer) line += " materials=" + RendererNames(*renderer, [](const Material& m) { return m.name(); });
   line += " scale=" + Vec(t->localScale());
   UILabel* label = go.GetComponent<UILabel>();
   Text* text = go.GetComponent<Text>();

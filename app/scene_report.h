@@ -9,8 +9,9 @@ class World;
 // What the script commands `inspect`, `tree` and `ads` print.
 
 // "object PATH active=BOOL self=BOOL position=X,Y,Z euler=X,Y,Z", then what the object has of: anim=STATE,
-// alpha=X, fill=X, sprite=NAME size=WxH, fov=F or ortho=S, scale=X,Y,Z, font=N, value=V, and last text=TEXT
-// (escaped as --dump-prefs escapes).
+// alpha=X, fill=X, sprite=NAME size=WxH, textures=A,B (a renderer's main textures, "none" where there is
+// none), fov=F or ortho=S, materials=A,B, scale=X,Y,Z, font=N, value=V, and last text=TEXT (escaped as
+// --dump-prefs escapes).
 std::string InspectLine(const GameObject& go, const std::string& path);
 
 // The active scene's objects (or `root`'s subtree) one a line, indented two spaces a level: name,

@@ -300,9 +300,10 @@ const CommandSpec kCommands[] = {
      ReadTag},
     {"inspect", Kind::Inspect, "PATH",
      "print \"object PATH active=BOOL self=BOOL position=X,Y,Z euler=X,Y,Z\", then what\n"
-     "the object has of anim=STATE alpha=X fill=X sprite=NAME size=WxH fov=F|ortho=S\n"
-     "materials=NAME,NAME scale=X,Y,Z font=N value=V (a bar, a slider, a tile) and last\n"
-     "text=TEXT (a widget label or a canvas text); status 3 if there is no such object",
+     "the object has of anim=STATE alpha=X fill=X sprite=NAME size=WxH textures=A,B\n"
+     "fov=F|ortho=S materials=A,B scale=X,Y,Z font=N value=V (a bar, a slider, a tile)\n"
+     "and last text=TEXT (a widget label or a canvas text); status 3 if there is no such\n"
+     "object",
      ReadPath},
     {"tree", Kind::Tree, "[PATH]",
      "print the scene's objects (or PATH's subtree), indented by depth: name,\n"

@@ -7,6 +7,7 @@
 #include "core/repeat_state_machine.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/math/heading.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/follow_camera_rig.h"
@@ -127,7 +128,11 @@ void PetState::PlaceCamera(const Vector3& offset, const Vector3& cameraEuler) {
   PetStatusController* controller = Controller();
   FollowCameraRig* rig = controller ? controller->_cameracontrol.get() : nullptr;
   if (!rig) return;
-  if (PetMove* move = _pet_move.get()) rig->anchor = Handle<Transform>(move->transform());
+  if (PetMove* move = _pet_move.get()) {
+    rig->anchor = Handle<Transform>(move->transform());
+    // The rig takes the cat's heading, so the lens's rotation is as seen from the cat whichever way it stopped.
+    rig->transform()->SetRotation(Quaternion::AngleAxis(HeadingDegrees(move->transform()->rotation()), Vector3::up()));
+  }
   rig->anchorOffset = offset;
   if (Transform* lens = rig->transform()->Find("Camera")) lens->SetLocalRotation(Quaternion::Euler(cameraEuler));
 }

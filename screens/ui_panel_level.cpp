@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/game_save_manager.h"
 #include "engine/widgets/ui_tween.h"
+#include "home/panel_scene_kitchen.h"
 #include "screens/ui_hud.h"
 #include "screens/ui_panel_alerm.h"
 #include "screens/ui_panel_how_to_play.h"
@@ -71,6 +72,7 @@ void UIPanelLevel::_Show() {
   root->SetActive(true);
   if (UILabel* label = input_text.get()) label->SetText(GameSaveManager::getPLayerName());
   is_on = true;
+  PanelSceneKitchen::Hide();
   UIpanelAlerm::CheckShow();
   if (UIPanelpetState* needs = UIPanelpetState::instance->get()) needs->CheckButtonVisible();
 }
@@ -80,6 +82,7 @@ void UIPanelLevel::_Hide() {
   if (!root) return;
   root->SetActive(false);
   is_on = false;
+  PanelSceneKitchen::Show();
   UIpanelAlerm::CheckShow();
   if (UIPanelpetState* needs = UIPanelpetState::instance->get()) needs->CheckButtonVisible();
   if (UIHUD* hud = UIHUD::instance->get()) hud->CheckSceneButtonVisible();

@@ -12,6 +12,9 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
 #include "home/cat5_ai.h"
 #include "home/pet_move.h"
 #include "home/pet_touch.h"
@@ -25,12 +28,14 @@ struct Part {
   float radius;
 };
 
-// Names the touch reactions and the yard's triggers recognise.
+// Names the touch reactions and the yard's triggers recognise. Seen by the follow camera in front of the
+// selected cat, the head sits above the body and the hands low on either side of it, all between 50 and
+// 180 pixels below the screen's centre, so a tap on each part's centre reaches that part first.
 constexpr Part kParts[] = {
-    {"neko:cl_Head", {0.0f, 0.55f, 0.45f}, 0.18f},
-    {"neko:Hips", {0.0f, 0.35f, -0.2f}, 0.2f},
-    {"neko:cl_LeftHand", {-0.15f, 0.12f, 0.3f}, 0.08f},
-    {"neko:cl_RightHand", {0.15f, 0.12f, 0.3f}, 0.08f},
+    {"neko:cl_Head", {0.0f, 0.7f, 0.3f}, 0.15f},
+    {"neko:Hips", {0.0f, 0.3f, 0.0f}, 0.22f},
+    {"neko:cl_LeftHand", {-0.22f, 0.3f, 0.45f}, 0.08f},
+    {"neko:cl_RightHand", {0.22f, 0.3f, 0.45f}, 0.08f},
 };
 
 // One cat of the household: the root, left at the origin and unturned, with its data, state, wandering,
@@ -50,7 +55,15 @@ GameObject* BuildCat() {
   body->SetDirection(2);  // along the cat's length
   model->AddComponent<NavMeshAgent>();
   model->AddComponent<PetMove>();
-  model->AddComponent<Swap_Tex>();
+  // The fur on the first material, the face on the second.
+  auto fur = std::make_shared<Material>("cat_fur");
+  fur->SetMainTexture(Texture2D::whiteTexture());
+  auto* faces = model->AddComponent<Swap_Tex>();
+  faces->Face1 = Resources::LoadTexture("cat_face_awake");
+  faces->Face2 = Resources::LoadTexture("cat_face_asleep");
+  auto face = std::make_shared<Material>("cat_face");
+  face->SetMainTexture(faces->Face1);
+  model->AddComponent<Renderer>()->SetSharedMaterials({fur, face});
   auto* animator = model->AddComponent<Animator>();
   animator->SetRuntimeAnimatorController(CatAnimatorNone());
   for (const Part& part : kParts) {

@@ -22,6 +22,7 @@ void RegisterPrefabs() {
   RegisterHeadPositionPrefab();
   RegisterLoadingSliderPrefab();
   RegisterMobileAdsManagerPrefab();
+  RegisterPanelSceneKitchenPrefab();
   RegisterPetStatusControllerPrefab();
   RegisterTile2048Prefab();
   RegisterTouchGiftPrefab();

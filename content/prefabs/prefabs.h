@@ -30,6 +30,7 @@ void RegisterGLIptControllerPrefab();
 void RegisterHeadPositionPrefab();
 void RegisterLoadingSliderPrefab();
 void RegisterMobileAdsManagerPrefab();
+void RegisterPanelSceneKitchenPrefab();
 void RegisterPetStatusControllerPrefab();
 void RegisterTile2048Prefab();
 void RegisterTouchGiftPrefab();

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kBarWidth = 150;
+constexpr int kBarWidth = 130;
 constexpr int kBarHeight = 18;
 
 struct BarParts {
@@ -32,7 +32,7 @@ BarParts MakeNeedBar(UIPanelpetState* panel, Transform* root, const std::string&
       ->gameObject()
       ->SetActive(false);
   UISprite* bar = MakeWidgetBar("pro_" + need, parent, 0.0f, 0.0f, kBarWidth, kBarHeight, 0.0f);
-  UILabel* label = MakeWidgetLabel(labelName, parent, 110.0f, 0.0f, 60, 24, "0%");
+  UILabel* label = MakeWidgetLabel(labelName, parent, 0.0f, 22.0f, 60, 24, "0%");
   auto* fade = label->gameObject()->AddComponent<UITweenAlpha>();
   fade->from = 1.0f;
   fade->to = 0.0f;
@@ -52,7 +52,8 @@ GameObject* MakeHidden(GameObject* go) {
 // bars, each under its "Bar_*" parent with a hidden "SpriteProgressBg" and a hidden percent label that
 // fades out over 1 s; the state and room buttons "1" to "4"; the kitchen's eat button, the bedroom's
 // sleep switch with its two faces and its two refill buttons (all hidden at load); the dimming
-// overlay, the refill effect and the mini-game button. Laid out along the bottom of the screen.
+// overlay, the refill effect and the mini-game button. The bars stand at the sides, their percent labels
+// above them, and the buttons below the selected cat, which the follow camera sees in the lower middle.
 GameObject* BuildUIPanelpetState() {
   GameObject* go = MakeScreenRoot("UIPanelpetState");
   auto* panel = go->AddComponent<UIPanelpetState>();
@@ -60,10 +61,10 @@ GameObject* BuildUIPanelpetState() {
   Transform* root = rootObject->transform();
   panel->_game_obj = rootObject;
 
-  BarParts mood = MakeNeedBar(panel, root, "default", "default_label_vale", -150.0f, -120.0f);
-  BarParts eat = MakeNeedBar(panel, root, "eat", "eat_label_vale", 90.0f, -120.0f);
-  BarParts happy = MakeNeedBar(panel, root, "happy", "happy_label_vale", -150.0f, -165.0f);
-  BarParts sleep = MakeNeedBar(panel, root, "sleep", "sleep_label_vale", 90.0f, -165.0f);
+  BarParts mood = MakeNeedBar(panel, root, "default", "default_label_vale", -165.0f, -110.0f);
+  BarParts eat = MakeNeedBar(panel, root, "eat", "eat_label_vale", 165.0f, -110.0f);
+  BarParts happy = MakeNeedBar(panel, root, "happy", "happy_label_vale", -165.0f, -160.0f);
+  BarParts sleep = MakeNeedBar(panel, root, "sleep", "sleep_label_vale", 165.0f, -160.0f);
   panel->pro_default = mood.bar;
   panel->default_label_vale = mood.label;
   panel->pro_eat = eat.bar;
@@ -76,15 +77,15 @@ GameObject* BuildUIPanelpetState() {
   // "1" talk, "2" play, "3" kitchen, "4" bedroom.
   const char* faces[] = {"button_talk", "button_play", "button_kitchen", "button_bedroom"};
   for (int i = 0; i < 4; ++i) {
-    MakeWidgetButton(std::to_string(i + 1), root, -180.0f + 120.0f * static_cast<float>(i), -225.0f, 100, 50, faces[i])
+    MakeWidgetButton(std::to_string(i + 1), root, -180.0f + 120.0f * static_cast<float>(i), -270.0f, 100, 50, faces[i])
         ->AddOnClick(panel, &UIPanelpetState::OpenScene);
   }
 
   panel->_buttoneat =
-      MakeHidden(MakeWidgetButton("_buttoneat", root, -180.0f, -290.0f, 100, 50, "button_eat")->gameObject());
+      MakeHidden(MakeWidgetButton("_buttoneat", root, -180.0f, -325.0f, 100, 50, "button_eat")->gameObject());
 
   // The sleep switch is hit as a whole; one of its two faces shows.
-  GameObject* sleepSwitch = MakeWidgetNode("_buttonsleep", root, -60.0f, -290.0f);
+  GameObject* sleepSwitch = MakeWidgetNode("_buttonsleep", root, -60.0f, -325.0f);
   sleepSwitch->AddComponent<BoxCollider>()->SetSize(Vector3(100.0f, 50.0f, 0.0f));
   sleepSwitch->AddComponent<UIButton>()->AddOnClick(panel, "ChangePetSleepStatus");
   panel->button_sleep_sprite[0] =
@@ -95,17 +96,17 @@ GameObject* BuildUIPanelpetState() {
           ->gameObject());
   panel->_buttonsleep = MakeHidden(sleepSwitch);
 
-  UIButton* full = MakeWidgetButton("_buttonfull", root, 60.0f, -290.0f, 100, 50, "button_refill_coins");
+  UIButton* full = MakeWidgetButton("_buttonfull", root, 60.0f, -325.0f, 100, 50, "button_refill_coins");
   full->AddOnClick(panel, "PetFullSleepStatus");
   panel->_buttonfull = MakeHidden(full->gameObject());
-  UIButton* fullAds = MakeWidgetButton("_buttonfullads", root, 180.0f, -290.0f, 100, 50, "button_refill_video");
+  UIButton* fullAds = MakeWidgetButton("_buttonfullads", root, 180.0f, -325.0f, 100, 50, "button_refill_video");
   fullAds->AddOnClick(panel, "ShowRewardedAd");
   panel->_buttonfullads = MakeHidden(fullAds->gameObject());
 
-  MakeWidgetButton("OpenGameEarnPanel", root, -180.0f, -355.0f, 100, 50, "button_game")
+  MakeWidgetButton("OpenGameEarnPanel", root, -180.0f, -375.0f, 100, 50, "button_game")
       ->AddOnClick(panel, "OpenGameEarnPanel");
-  panel->hideSprite = MakeHidden(MakeWidgetSprite("hideSprite", root, 60.0f, -355.0f, 220, 50, "dim", 0)->gameObject());
-  GameObject* effect = MakeHidden(MakeWidgetNode("_towake_effect", root, -60.0f, -290.0f));
+  panel->hideSprite = MakeHidden(MakeWidgetSprite("hideSprite", root, 60.0f, -375.0f, 220, 50, "dim", 0)->gameObject());
+  GameObject* effect = MakeHidden(MakeWidgetNode("_towake_effect", root, -60.0f, -325.0f));
   panel->_towake_effect = effect->AddComponent<ParticleSystem>();
 
   rootObject->SetActive(false);

@@ -144,6 +144,16 @@ void BuildHome(const std::string& scene) {
   }
 }
 
+// The kitchen: a home scene with the food carousel; the morsel and its effect at the mouth of the first
+// cat's place.
+void BuildKitchen() {
+  BuildHome("KitChenScene");
+  GameObject* kitchen = Instantiate(Prefab("PanelSceneKitchen"));
+  for (const char* name : {"obj_food", "_effect_tohanguary"}) {
+    if (Transform* t = kitchen->transform()->Find(name)) t->SetPosition(Vector3(-4.5f, 0.35f, -0.5f));
+  }
+}
+
 }  // namespace
 
 void MakePersistentManagers() {
@@ -153,7 +163,8 @@ void MakePersistentManagers() {
 
 void RegisterHomeScenes() {
   SceneManager::Register("LoadingScene", BuildLoadingScene);
-  for (const char* name : {"InDoorScene", "OutDoorScene", "KitChenScene", "BedRoomScene"}) {
-    SceneManager::Register(name, [scene = std::string(name)] { BuildHome(scene); });
-  }
+  SceneManager::Register("InDoorScene", [] { BuildHome("InDoorScene"); });
+  SceneManager::Register("OutDoorScene", [] { BuildHome("OutDoorScene"); });
+  SceneManager::Register("KitChenScene", BuildKitchen);
+  SceneManager::Register("BedRoomScene", [] { BuildHome("BedRoomScene"); });
 }

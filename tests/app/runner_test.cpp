@@ -285,7 +285,7 @@ TEST(Runner, InspectTreeAdsAndTheSelectedCatsNeeds) {
   const CathomeRun r = RunCathome(args,
                                   "wait 1\nstatus\nads\n"
                                   "inspect UIHUD/current_coin\ninspect UIHUD/pro_currentExp\n"
-                                  "inspect @UICamera[0]\ntree UIHUD/_game_obj\n"
+                                  "inspect @UICamera[0]\ntree UIHUD/_game_obj\ninspect CatAA_P_Cat\n"
                                   "tap-object CatAA_P_Cat\nstatus\n");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("coins=200 level=1 exp=0 needs=none\n"), std::string::npos) << r.out;
@@ -299,6 +299,12 @@ TEST(Runner, InspectTreeAdsAndTheSelectedCatsNeeds) {
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("_game_obj active\n  current_level active UILabel\n"), std::string::npos) << r.out;
+  // A renderer's main textures and its materials, the face on the second; the cat wanders, so any animation.
+  const std::size_t model = r.out.find("object CatAA_P_Cat active=true ");
+  ASSERT_NE(model, std::string::npos) << r.out;
+  const std::string line = r.out.substr(model, r.out.find('\n', model) - model);
+  EXPECT_NE(line.find(" anim="), std::string::npos) << line;
+  EXPECT_TRUE(line.ends_with(" textures=white,cat_face_awake materials=cat_fur,cat_face scale=1,1,1")) << line;
   EXPECT_NE(r.out.find("\n  _indoor inactive UISprite,BoxCollider,UIButton\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("selected=CatAA state=DEFAULT coins=200 level=1 exp=0 needs=0,12.5,0,0\n"),
             std::string::npos)

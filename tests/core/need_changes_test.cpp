@@ -3,7 +3,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/time/device_clock.h"
 #include "screens/ui_panel_pet_state.h"
-#include "tests/core/home_scene_fixture.h"
+#include "tests/fixtures/home_scene_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "home/cat5_ai.h"
 #include "screens/ui_panel_pet_state.h"
-#include "tests/core/home_scene_fixture.h"
+#include "tests/fixtures/home_scene_fixture.h"
 
 #include <vector>
 
