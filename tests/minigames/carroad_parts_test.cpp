@@ -6,6 +6,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/screen.h"
 #include "engine/prefs/player_prefs.h"
 #include "minigames/carroad/krv_block.h"
 #include "minigames/carroad/krv_helpers.h"
@@ -209,6 +210,25 @@ TEST_F(CarRoadPartsTest, ThePromptIsWordedForEachPlatformAndStaysElsewhere) {
   text->SetText("PRESS SPACE");
   Step();  // this build's platform keeps the authored text
   EXPECT_EQ(text->text(), "PRESS SPACE");
+}
+
+TEST_F(CarRoadPartsTest, LevelButtonsOpenAnAddressLoadASceneAndReloadTheActiveOne) {
+  world().LoadSceneNow("GameMath");
+  Step();
+  auto* loader = GameObject::Create("Loader")->AddComponent<Korvale::KRVLoadLevel>();
+  loader->LoadURL("https://cathome.invalid/cars");
+  EXPECT_EQ(Application::lastOpenedURL(), "https://cathome.invalid/cars");
+  loader->LoadLevel("Game2048");
+  Step();
+  EXPECT_EQ(world().activeSceneName(), "Game2048");
+
+  GameObject* marker = GameObject::Create("Marker");
+  loader = GameObject::Create("Loader")->AddComponent<Korvale::KRVLoadLevel>();
+  Handle<GameObject> gone = marker;
+  loader->RestartLevel();
+  Step();
+  EXPECT_EQ(world().activeSceneName(), "Game2048");
+  EXPECT_EQ(gone.get(), nullptr);  // a fresh copy of the scene
 }
 
 TEST_F(CarRoadPartsTest, DecodeTurnsEscapesIntoCharacters) {
