@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/platform/screen.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/time/time.h"
 #include "minigames/carroad/krv_block.h"
 #include "minigames/carroad/krv_helpers.h"
 #include "minigames/carroad/krv_shop.h"
@@ -229,6 +230,44 @@ TEST_F(CarRoadPartsTest, LevelButtonsOpenAnAddressLoadASceneAndReloadTheActiveOn
   Step();
   EXPECT_EQ(world().activeSceneName(), "Game2048");
   EXPECT_EQ(gone.get(), nullptr);  // a fresh copy of the scene
+}
+
+TEST_F(CarRoadPartsTest, AnEffectGoesAfterItsGameTimeAndALockedChildKeepsItsWorldRotation) {
+  Handle<GameObject> effect = Instantiate(Prefab("RoadCoinEffect"));
+  Time::SetTimeScale(0.0f);
+  Advance(2.0f);
+  EXPECT_NE(effect.get(), nullptr);
+  Time::SetTimeScale(1.0f);
+  Advance(0.9f);
+  EXPECT_NE(effect.get(), nullptr);
+  Advance(0.2f);
+  EXPECT_EQ(effect.get(), nullptr);
+
+  GameObject* parent = GameObject::Create("Car");
+  GameObject* child = GameObject::Create("Shadow");
+  child->transform()->SetParent(parent->transform());
+  child->AddComponent<Korvale::KRVLockRotation>();
+  Step();
+  parent->transform()->SetEulerAngles(Vector3(0, 90, 0));
+  Step();
+  EXPECT_LT(Quaternion::Angle(child->transform()->rotation(), Quaternion::identity()), 1e-3f);
+}
+
+TEST_F(CarRoadPartsTest, SoundsPlayOnTheTaggedSourceAndABadIndexPlaysNothing) {
+  GameObject* controller = GameObject::Create("Controller");
+  controller->SetTag("GameController");
+  auto* audio = controller->AddComponent<AudioSource>();
+  auto* player = GameObject::Create("Sounds")->AddComponent<Korvale::KRVPlaySound>();
+  player->playOnStart = false;
+  Step();
+  player->PlaySound();  // an empty list
+  EXPECT_FALSE(audio->isPlaying());
+  player->audioList = {Clip()};
+  player->PlaySound(1);
+  player->PlaySound(-1);
+  EXPECT_FALSE(audio->isPlaying());
+  player->PlaySound(0);
+  EXPECT_TRUE(audio->isPlaying());
 }
 
 TEST_F(CarRoadPartsTest, DecodeTurnsEscapesIntoCharacters) {
