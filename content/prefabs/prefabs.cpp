@@ -14,6 +14,17 @@ void RegisterPrefabs() {
   RegisterCameraGroundPrefab();
   RegisterCameraRolePrefab();
   RegisterCatPrefab();
+  RegisterCarCameraPrefab();
+  RegisterGroundObjectPrefab();
+  RegisterKRVGameControllerPrefab();
+  RegisterKRVPlayerPrefab();
+  RegisterPlayerCrashPrefab();
+  RegisterRoadCoinPrefab();
+  RegisterRoadCoinEffectPrefab();
+  RegisterRoadStraightPrefab();
+  RegisterRoadTurnPrefab();
+  RegisterRockPrefab();
+  RegisterTreePrefab();
   RegisterCell2048Prefab();
   RegisterGame2048Prefab();
   RegisterGameMathControllerPrefab();

@@ -5,6 +5,8 @@
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"
 #include "engine/scene/scene_manager.h"
+#include "minigames/carroad/krv_game_controller.h"
+#include "minigames/carroad/krv_types.h"
 #include "minigames/g2048/game.h"
 #include "minigames/math/game_math_controller.h"
 
@@ -30,10 +32,29 @@ void BuildGameMath() {
                                                             std::string(kMoreGamesUrl));
 }
 
+// The car road: the car heading +z on the starting piece at the origin, the camera above it, the ground,
+// and the controller with the road's templates, one item and two decorations.
+void BuildGameCar() {
+  Transform* camera = Instantiate(Prefab("Main Camera"))->transform();
+  Transform* ground = Instantiate(Prefab("groundObject"))->transform();
+  Transform* start = Instantiate(Prefab("RoadStraight"))->transform();
+  Transform* car = Instantiate(Prefab("KRVPlayer"))->transform();
+  auto* game = Instantiate(Prefab("KRVGameController"))->GetComponent<KRVGameController>();
+  game->cameraObject = camera;
+  game->groundObject = ground;
+  game->nextRoadSection = start;
+  game->playerObjects = {car};
+  game->roadStraight = Prefab("RoadStraight");
+  game->roadTurn = Prefab("RoadTurn");
+  game->itemDrops = {Korvale::Types::ItemDrop{Prefab("RoadCoin"), 1}};
+  game->groundDetails = {Prefab("Tree"), Prefab("Rock")};
+}
+
 }  // namespace
 
 void RegisterMiniGameScenes() {
   SceneManager::Register("SelectLittleGameScene", BuildSelectLittleGameScene);
   SceneManager::Register("Game2048", BuildGame2048);
   SceneManager::Register("GameMath", BuildGameMath);
+  SceneManager::Register("GameCar", BuildGameCar);
 }

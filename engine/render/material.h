@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/render/texture2d.h"
 
 #include <memory>
 #include <string>
 
-// What a renderer draws a surface with. Copying a material makes an independent instance with the
-// same name and texture.
+// What a renderer draws a surface with: a tint (white unless set) and a main texture shifted by an offset
+// in texture units. Copying a material makes an independent instance with the same values.
 class Material {
  public:
   explicit Material(std::string name = {}) : name_(std::move(name)) {}
@@ -16,8 +18,14 @@ class Material {
   // Null until one is set.
   const std::shared_ptr<Texture2D>& mainTexture() const { return mainTexture_; }
   void SetMainTexture(std::shared_ptr<Texture2D> texture) { mainTexture_ = std::move(texture); }
+  Color color() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  Vector2 mainTextureOffset() const { return mainTextureOffset_; }
+  void SetMainTextureOffset(Vector2 offset) { mainTextureOffset_ = offset; }
 
  private:
   std::string name_;
   std::shared_ptr<Texture2D> mainTexture_;
+  Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+  Vector2 mainTextureOffset_;
 };

@@ -48,7 +48,7 @@ TEST_F(HubTest, GameButtonsAskForTheirScenesAndOtherNamesForNothingOrTheFirstGam
     UIPanelPlayGame::instance->get()->OpenLittleGame(button);
     Step();
     const std::string scene = c.scene;
-    if (scene == "Game2048" || scene == "GameMath") {
+    if (scene == "Game2048" || scene == "GameMath" || scene == "GameCar") {
       EXPECT_EQ(Scene(), scene);
     } else {
       EXPECT_EQ(Scene(), "SelectLittleGameScene");

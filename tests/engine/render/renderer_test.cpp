@@ -34,6 +34,26 @@ TEST_F(RendererTest, InstancesBelongToOneRendererAndLeaveTheSharedMaterialsAlone
   EXPECT_EQ(second->materials()[1]->mainTexture(), awake);
 }
 
+TEST_F(RendererTest, InstancesCopyTheColourAndTextureOffsetAndChangeThemAlone) {
+  auto ground = std::make_shared<Material>("ground");
+  EXPECT_EQ(ground->color(), Color(1, 1, 1, 1));
+  EXPECT_EQ(ground->mainTextureOffset(), Vector2(0, 0));
+  ground->SetColor(Color(0.2f, 0.4f, 0.6f, 0.5f));
+  ground->SetMainTextureOffset(Vector2(1.5f, -2.0f));
+  auto* renderer = GameObject::Create("Ground")->AddComponent<Renderer>();
+  renderer->SetSharedMaterials({ground});
+
+  const std::shared_ptr<Material> own = renderer->material();
+  EXPECT_EQ(own->color(), Color(0.2f, 0.4f, 0.6f, 0.5f));
+  EXPECT_EQ(own->mainTextureOffset(), Vector2(1.5f, -2.0f));
+  own->SetColor(Color(1, 0, 0, 1));
+  own->SetMainTextureOffset(Vector2(-0.4f, -0.8f));
+
+  EXPECT_EQ(renderer->material()->mainTextureOffset(), Vector2(-0.4f, -0.8f));
+  EXPECT_EQ(ground->color(), Color(0.2f, 0.4f, 0.6f, 0.5f));
+  EXPECT_EQ(ground->mainTextureOffset(), Vector2(1.5f, -2.0f));
+}
+
 TEST_F(RendererTest, NewSharedMaterialsAreCopiedAgainAndEmptySlotsStayEmpty) {
   auto* renderer = GameObject::Create("Dish")->AddComponent<Renderer>();
   EXPECT_EQ(renderer->material(), nullptr);
