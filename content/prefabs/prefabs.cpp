@@ -37,7 +37,10 @@ void RegisterPrefabs() {
   RegisterUIControllerPrefab();
   RegisterUIHUDPrefab();
   RegisterUILoadingPrefab();
+  RegisterUIPanelClothesshopPrefab();
+  RegisterUIPanelfoodshopPrefab();
   RegisterUIPanelpetStatePrefab();
   RegisterUIPanelPlayGamePrefab();
+  RegisterUIPanelShopButtonPrefab();
   RegisterUIRootPrefab();
 }

@@ -45,8 +45,11 @@ void RegisterTile2048Prefab();
 void RegisterUIControllerPrefab();
 void RegisterUIHUDPrefab();
 void RegisterUILoadingPrefab();
+void RegisterUIPanelClothesshopPrefab();
+void RegisterUIPanelfoodshopPrefab();
 void RegisterUIPanelpetStatePrefab();
 void RegisterUIPanelPlayGamePrefab();
+void RegisterUIPanelShopButtonPrefab();
 void RegisterUIRootPrefab();
 
 // The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and

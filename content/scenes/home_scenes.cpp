@@ -13,10 +13,6 @@
 #include "home/cat5_ai.h"
 #include "screens/ui_loading.h"
 
-const char* const kCatNames[21] = {"CatAA", "CatAB", "CatAC", "CatBA", "CatBB", "CatBC", "CatCA",
-                                   "CatCB", "CatCC", "CatDA", "CatDB", "CatDC", "CatEA", "CatEB",
-                                   "CatEC", "CatFA", "CatFB", "CatFC", "CatGA", "CatGB", "CatGC"};
-
 namespace {
 
 void BuildLoadingScene() {
@@ -86,7 +82,7 @@ void BuildShowRoom(Transform* camera, std::vector<Cat5_AI*>& cats) {
 
 // A home scene: the two cameras, the joystick, the household's controller and its 21 cats with their target
 // markers, the scene's rooms, the scene controller, the sound, the router of taps on the props and the UI camera
-// with the heads-up display and the needs panel.
+// with the heads-up display, the needs panel, the shop menu and the food shop.
 void BuildHome(const std::string& scene) {
   // The controller wakes first: the room camera reads its area when it is enabled.
   auto* pets = Instantiate(Prefab("PetStatusController"))->GetComponent<PetStatusController>();
@@ -118,6 +114,10 @@ void BuildHome(const std::string& scene) {
   const Vector3 screens = ui->position() + Vector3(0.0f, 0.0f, 1.0f);
   Instantiate(Prefab("UIHUD"), screens, Quaternion::identity(), ui);
   Instantiate(Prefab("UIPanelpetState"), screens, Quaternion::identity(), ui);
+  // The overlays nearer the camera, so their buttons take the touches over the screens behind them.
+  const Vector3 overlays = ui->position() + Vector3(0.0f, 0.0f, 0.5f);
+  Instantiate(Prefab("UIPanelShopButton"), overlays, Quaternion::identity(), ui);
+  Instantiate(Prefab("UIPanelfoodshop"), overlays, Quaternion::identity(), ui);
 }
 
 // The kitchen: a home scene with the food carousel; the morsel and its effect at the mouth of the first
