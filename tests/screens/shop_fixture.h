@@ -1,35 +1,19 @@
 #pragma once
 
-#include "content/content.h"
-#include "content/scenes/home_scenes.h"
 #include "core/game_data.h"
 #include "core/scene_status_controller.h"
-#include "engine/ads/display_ads.h"
-#include "engine/ads/video_ads.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_label.h"
-#include "tests/support/headless_test.h"
+#include "tests/screens/home_screens_fixture.h"
 
 #include <string>
 
-// The game's own content after a normal start's persistent managers, with helpers to reach the shops'
-// objects by path and press their buttons as the scene wires them.
-class ShopTest : public HeadlessTest {
+// The home screens' fixture with helpers to reach the shops' objects by path and press their buttons as
+// the scene wires them.
+class ShopTest : public HomeScreensTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    RegisterGameContent();
-    MakePersistentManagers();
-  }
-
-  // Loads `scene` and runs three frames: everything has started and the ads are loaded.
-  void Enter(const std::string& scene) {
-    ASSERT_TRUE(world().LoadSceneNow(scene));
-    Step(3);
-  }
-
   static GameObject* Obj(const std::string& path) { return GameObject::Find(path); }
   static bool Shown(const std::string& path) {
     const GameObject* go = Obj(path);
@@ -55,7 +39,4 @@ class ShopTest : public HeadlessTest {
   }
   static void SetLevel(int level) { GameDataSpace::GameData::GetSingleton()->SetCurrentLevel(level); }
   static int Coins() { return GameDataSpace::GameData::GetSingleton()->GetCurrentCoin(); }
-
-  void NoInterstitial() { DisplayAds::Current().settings().interstitial.outcome = AdLoadOutcome::Never; }
-  void NoVideo() { VideoAds::Current().placements()[VideoAds::kVideo].readyAfter.reset(); }
 };

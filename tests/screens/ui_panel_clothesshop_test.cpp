@@ -156,7 +156,7 @@ TEST_F(CatShopTest, ClosingWithNothingReadyReturnsAtOnceToTheSceneLeft) {
   for (const std::string& from : {GamedataValue::Scene_Name_KitchenRoom, GamedataValue::Scene_Name_Outoor}) {
     SCOPED_TRACE(from);
     NoInterstitial();
-    NoVideo();
+    NoVideo(VideoAds::kVideo);
     EnterShop(from);
     Click("UIPanelClothesshop/ClosePanelShop");
     Step();
@@ -175,7 +175,7 @@ TEST_F(CatShopTest, WithNoSceneToReturnToTheStoredHomeSceneIsChosen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sceneId);
     NoInterstitial();
-    NoVideo();
+    NoVideo(VideoAds::kVideo);
     GameSaveManager::SaveCurrentSceneId(c.sceneId);
     EnterShop("");
     Click("UIPanelClothesshop/ClosePanelShop");
@@ -210,7 +210,7 @@ TEST_F(CatShopTest, ClosingReturnsAfterTheVideoWhateverItsResult) {
 }
 
 TEST_F(CatShopTest, ClosingReturnsWhenTheInterstitialCloses) {
-  NoVideo();
+  NoVideo(VideoAds::kVideo);
   DisplayAds::Current().settings().interstitialClosesAfter.reset();
   EnterShop(GamedataValue::Scene_Name_KitchenRoom);
   const int shows = DisplayAds::Current().stats().interstitialShows;
