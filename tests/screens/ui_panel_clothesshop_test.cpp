@@ -93,6 +93,7 @@ TEST_F(CatShopTest, ABuyChargesThePriceOnlyWhenTheCoinsSuffice) {
     EnterShop();
     TurnTo(2);
     SetCoins(c.coins);
+    shop()->coin_label->SetText("stale");
     Click("UIPanelClothesshop/buy/ButtonSureResObj");
     EXPECT_EQ(GameSaveManager::getPetIsBuy("CatAC"), c.bought);
     EXPECT_EQ(Coins(), c.left);
@@ -223,6 +224,19 @@ TEST_F(CatShopTest, ClosingReturnsWhenTheInterstitialCloses) {
   EXPECT_EQ(Scene(), GamedataValue::Scene_Name_KitchenRoom);
   // The handler removed itself: a later close reaches nothing of the shop.
   EXPECT_EQ(MobileAdsManager::Instance->get()->InterstitialClosed.count(), 0u);
+}
+
+TEST_F(CatShopTest, AShopLeftWhileItsInterstitialShowsLeavesNoHandlerBehind) {
+  NoVideo(VideoAds::kVideo);
+  DisplayAds::Current().settings().interstitialClosesAfter.reset();
+  EnterShop(GamedataValue::Scene_Name_KitchenRoom);
+  Click("UIPanelClothesshop/ClosePanelShop");
+  ASSERT_EQ(MobileAdsManager::Instance->get()->InterstitialClosed.count(), 1u);
+  ASSERT_TRUE(world().LoadSceneNow(GamedataValue::Scene_Name_Outoor));
+  EXPECT_EQ(MobileAdsManager::Instance->get()->InterstitialClosed.count(), 0u);
+  DisplayAds::Current().CloseShownInterstitials();
+  Step(3);
+  EXPECT_EQ(Scene(), GamedataValue::Scene_Name_Outoor);
 }
 
 TEST_F(CatShopTest, ClosingDrawsWhichAdComesFirstWhateverTheHomeScreensCounter) {
