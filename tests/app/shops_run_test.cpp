@@ -2,22 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
-
-// The shown texts of the `inspect` lines, in order.
-std::vector<std::string> Texts(const std::string& out) {
-  std::vector<std::string> texts;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t at = line.find(" text=");
-    if (line.rfind("object ", 0) == 0 && at != std::string::npos) texts.push_back(line.substr(at + 6));
-  }
-  return texts;
-}
 
 // Runs `script` from the living room with the store in `prefs`, at 50 frames a second.
 CathomeRun RunHome(const std::string& prefs, const std::string& clock, const std::string& ads,
@@ -38,7 +25,7 @@ TEST(ShopsRun, FoodsBoughtThroughTheMenuAndACatBoughtInTheCatShopLivesAtHome) {
                                "expect-active CatAB false\n"
                                "click UIHUD/OpenShopPanelButtonLayer\n"
                                "wait 0.5\n"
-                               "inspect UIPanelShopButton/current_coin\n"
+                               "expect-text UIPanelShopButton/current_coin 1000\n"
                                "click UIPanelShopButton/OpenFoodPanel\n"
                                "expect-active UIPanelShopButton/_game_obj false\n"
                                // Dry kibble for 10, then warm milk for 15.
@@ -48,9 +35,9 @@ TEST(ShopsRun, FoodsBoughtThroughTheMenuAndACatBoughtInTheCatShopLivesAtHome) {
                                "expect-pref CurrentFoodCount 2\n"
                                "expect-pref CurrentFood0 0_2+1\n"
                                "expect-pref CurrentFood1 0_3+1\n"
-                               "inspect Food3/LabelNum\n"
-                               "inspect UIPanelfoodshop/coin_label\n"
-                               "inspect UIHUD/current_coin\n"
+                               "expect-text Food3/LabelNum 1\n"
+                               "expect-text UIPanelfoodshop/coin_label 975\n"
+                               "expect-text UIHUD/current_coin 975\n"
                                "click UIPanelfoodshop/ClosePanel\n"
                                "expect-active UIPanelfoodshop/_game_obj false\n"
                                "click UIHUD/OpenShopPanelButtonLayer\n"
@@ -62,13 +49,13 @@ TEST(ShopsRun, FoodsBoughtThroughTheMenuAndACatBoughtInTheCatShopLivesAtHome) {
                                "expect-active sure true\n"
                                "click ButtonRight\n"
                                "expect-active _allpet/CatAB true\n"
-                               "inspect clothes_label_price\n"
+                               "expect-text clothes_label_price 300\n"
                                "click buy/ButtonSureResObj\n"
                                "expect-pref Coin 675\n"
                                "expect-pref CatABPetIsBuy 1\n"
                                "expect-active sure true\n"
                                "expect-active buy false\n"
-                               "inspect coin_label\n"
+                               "expect-text coin_label 675\n"
                                "click ClosePanelShop\n"
                                "wait 1\n"
                                "expect-scene InDoorScene\n"
@@ -76,7 +63,6 @@ TEST(ShopsRun, FoodsBoughtThroughTheMenuAndACatBoughtInTheCatShopLivesAtHome) {
                                "expect-active CatAB true\n"
                                "expect-pref Coin 675\n");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_EQ(Texts(r.out), (std::vector<std::string>{"1000", "1", "975", "975", "300", "675"})) << r.out;
 }
 
 TEST(ShopsRun, MinutesInTheCatShopAreChargedOnceOnTheWayBack) {
