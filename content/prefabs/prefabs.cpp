@@ -40,6 +40,8 @@ void RegisterPrefabs() {
   RegisterUIControllerPrefab();
   RegisterUIHUDPrefab();
   RegisterUILoadingPrefab();
+  RegisterUIPanelClothesshopPrefab();
+  RegisterUIPanelfoodshopPrefab();
   RegisterUIPanelpetStatePrefab();
   RegisterUIPanelPlayGamePrefab();
   RegisterUIpanelAlermPrefab();
@@ -51,5 +53,6 @@ void RegisterPrefabs() {
   RegisterUIPanelLoadNamePrefab();
   RegisterUIPanelTopAdsPrefab();
   RegisterUIPanelUpgradePrefab();
+  RegisterUIPanelShopButtonPrefab();
   RegisterUIRootPrefab();
 }

@@ -48,6 +48,8 @@ void RegisterTouchGiftPrefab();
 void RegisterUIControllerPrefab();
 void RegisterUIHUDPrefab();
 void RegisterUILoadingPrefab();
+void RegisterUIPanelClothesshopPrefab();
+void RegisterUIPanelfoodshopPrefab();
 void RegisterUIPanelpetStatePrefab();
 void RegisterUIPanelPlayGamePrefab();
 void RegisterUIpanelAlermPrefab();
@@ -59,6 +61,7 @@ void RegisterUIPanelLevelPrefab();
 void RegisterUIPanelLoadNamePrefab();
 void RegisterUIPanelTopAdsPrefab();
 void RegisterUIPanelUpgradePrefab();
+void RegisterUIPanelShopButtonPrefab();
 void RegisterUIRootPrefab();
 
 // The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and

@@ -14,10 +14,6 @@
 #include "screens/ui_loading.h"
 #include "screens/ui_panel_alerm.h"
 
-const char* const kCatNames[21] = {"CatAA", "CatAB", "CatAC", "CatBA", "CatBB", "CatBC", "CatCA",
-                                   "CatCB", "CatCC", "CatDA", "CatDB", "CatDC", "CatEA", "CatEB",
-                                   "CatEC", "CatFA", "CatFB", "CatFC", "CatGA", "CatGB", "CatGC"};
-
 namespace {
 
 void BuildLoadingScene() {
@@ -87,8 +83,9 @@ void BuildShowRoom(Transform* camera, std::vector<Cat5_AI*>& cats) {
 
 // A home scene: the two cameras, the joystick, the household's controller and its 21 cats with their target
 // markers, the scene's rooms, the scene controller, the sound, the router of taps on the props and the UI camera
-// with the heads-up display, the needs panel, the banner switch, the state overlays, the need alerts, the full
-// panels and the gift; the living room adds the gift box, the kitchen and the bedroom their need alert.
+// with the heads-up display, the needs panel, the shop menu, the food shop, the banner switch, the state
+// overlays, the need alerts, the full panels and the gift; the living room adds the gift box, the kitchen and
+// the bedroom their need alert.
 void BuildHome(const std::string& scene) {
   // The controller wakes first: the room camera reads its area when it is enabled.
   auto* pets = Instantiate(Prefab("PetStatusController"))->GetComponent<PetStatusController>();
@@ -120,12 +117,16 @@ void BuildHome(const std::string& scene) {
   const Vector3 screens = ui->position() + Vector3(0.0f, 0.0f, 1.0f);
   Instantiate(Prefab("UIHUD"), screens, Quaternion::identity(), ui);
   Instantiate(Prefab("UIPanelpetState"), screens, Quaternion::identity(), ui);
+  // The overlays nearer the camera, so their buttons take the touches over the screens behind them.
+  const Vector3 overlays = ui->position() + Vector3(0.0f, 0.0f, 0.5f);
+  Instantiate(Prefab("UIPanelShopButton"), overlays, Quaternion::identity(), ui);
+  Instantiate(Prefab("UIPanelfoodshop"), overlays, Quaternion::identity(), ui);
   Instantiate(Prefab("UIPanelTopAds"), screens, Quaternion::identity(), ui);
   // The state overlays in front of the screens, so their buttons take the touches over them.
-  const Vector3 overlays = ui->position() + Vector3(0.0f, 0.0f, 0.7f);
-  auto* alerts = Instantiate(Prefab("UIpanelAlerm"), overlays, Quaternion::identity(), ui)->GetComponent<UIpanelAlerm>();
-  Instantiate(Prefab("UIPanelDefaultState"), overlays, Quaternion::identity(), ui);
-  Instantiate(Prefab("UIPanelHappState"), overlays, Quaternion::identity(), ui);
+  const Vector3 stateOverlays = ui->position() + Vector3(0.0f, 0.0f, 0.7f);
+  auto* alerts = Instantiate(Prefab("UIpanelAlerm"), stateOverlays, Quaternion::identity(), ui)->GetComponent<UIpanelAlerm>();
+  Instantiate(Prefab("UIPanelDefaultState"), stateOverlays, Quaternion::identity(), ui);
+  Instantiate(Prefab("UIPanelHappState"), stateOverlays, Quaternion::identity(), ui);
   // The full panels nearest the UI camera, so their buttons take the touches over everything behind them.
   const Vector3 panels = ui->position() + Vector3(0.0f, 0.0f, 0.4f);
   for (const char* panel : {"UIPanelLevel", "UIPanelUpgrade", "UIPanelHowToPlay", "UIPanelEarnMoney", "UIPanelLoadName",

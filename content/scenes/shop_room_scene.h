@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "ShopRoomScene", the cat shop.
+void RegisterShopRoomScene();
