@@ -40,4 +40,14 @@ void RegisterPrefabs() {
   RegisterUIPanelpetStatePrefab();
   RegisterUIPanelPlayGamePrefab();
   RegisterUIRootPrefab();
+  RegisterAnimalsColliderPrefab();
+  RegisterCanmoveObjCOntrolPrefab();
+  RegisterClockControlPrefab();
+  RegisterFadeInPrefab();
+  RegisterGatherPetPrefab();
+  RegisterLightControlPrefab();
+  RegisterObjPetPrefab();
+  RegisterObjScenePrefab();
+  RegisterOutdoorPetStatusPrefab();
+  RegisterTouchGiftPrefab();
 }
