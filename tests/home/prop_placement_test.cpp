@@ -23,8 +23,12 @@ TEST_F(PropsTest, TappedPropsStandOnScreenWithNothingOnTheirRays) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.prop);
     Enter(c.scene);
     Advance(c.wait);
-    if (c.selectCat) SelectByTap(0);
-    else pets()->CleanCurrentPetData();  // the selection restored from the case before
+    if (c.selectCat) {
+      SelectByTap(0);
+      Step(3);  // the follow camera settles on the cat
+    } else {
+      pets()->CleanCurrentPetData();  // the selection restored from the case before
+    }
     const Collider* target = GameObject::Find(c.prop)->GetComponent<Collider>();
     const Vector3 s = ScreenPointOf(target);
     EXPECT_GT(s.z, 0.0f);
