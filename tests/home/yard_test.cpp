@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "home/animals_collider.h"
+#include "home/cat5_ai.h"
 #include "home/outdoor_pet_status.h"
 #include "tests/home/props_fixture.h"
 
@@ -19,6 +20,10 @@ class YardTest : public PropsTest {
  protected:
   void SetUp() override {
     PropsTest::SetUp();
+    // Three owned cats, the third asleep.
+    GameSaveManager::SavePetIsBuy("CatAB", true);
+    GameSaveManager::SavePetIsBuy("CatAC", true);
+    GameSaveManager::SavePetIsSleep("CatAC", true);
     Enter("OutDoorScene");
     Advance(0.6f);
     effects_ = AudioManager::instance->get()->soundSource.get();
@@ -52,6 +57,22 @@ TEST_F(YardTest, TheCallObjectPlaysItsCallOnEveryTapOnItButNotOverAWidget) {
   Step();
   TapObject("GatherPet");
   EXPECT_EQ(effects_->oneShotCount(), 2);
+}
+
+TEST_F(YardTest, TheCallWithNoCatSelectedSendsEveryOwnedAwakeCatToTheGatheringSpot) {
+  pets()->CleanCurrentPetData();
+  Step();
+  const Vector3 spot = GameObject::Find("MoveAreaOutDoorMini")->transform()->position();
+  auto headsThere = [&](int tag) {
+    const Vector3 target = Cat(tag)->GetComponent<Cat5_AI>()->endPosition;
+    return Vector3::Distance(Vector3(target.x, spot.y, target.z), spot) < 1.0f;
+  };
+  ASSERT_FALSE(headsThere(0) || headsThere(1)) << "wandering elsewhere before the call";
+  TapObject("GatherPet");
+  EXPECT_TRUE(headsThere(0));
+  EXPECT_TRUE(headsThere(1));
+  EXPECT_FALSE(headsThere(2)) << "asleep";
+  EXPECT_FALSE(Cat(3)->gameObject()->activeSelf()) << "not owned: not shown, not called";
 }
 
 TEST_F(YardTest, ATapElsewhereCallsNobody) {
