@@ -16,7 +16,9 @@ void TouchGift::RegisterMethods(MethodTable& t) { t.Add("ResetPosition", &TouchG
 
 void TouchGift::Awake() {
   instace = Handle<TouchGift>(this);
-  if (Transform* child = transform()->Find("liwu")) animator = Handle<UITweenRotation>(child->gameObject()->GetComponent<UITweenRotation>());
+  if (Transform* child = transform()->Find("liwu")) {
+    animator = Handle<UITweenRotation>(child->gameObject()->GetComponent<UITweenRotation>());
+  }
 }
 
 void TouchGift::Start() { _begin_roation = transform()->localRotation(); }

@@ -16,7 +16,7 @@ GameObject* Put(const char* prefab, const Vector3& at, const char* name = nullpt
 }
 
 // The living room (x -6.8..6.8, z -5..5) with its cats wandering around x 3..5, z -0.9..0.9. The lamp stands
-// near the wall at the cats' backs, in view of the follow camera of a cat selected there; the gift box waits
+// by the wall that the follow camera of a cat selected there looks at; the gift box waits
 // above the room camera's view and slides down into it, short of the doorway; the clock hangs on the wall by
 // the doorway; the movable props lie in the far corner, away from every tap ray.
 void PlaceInDoor() {
