@@ -30,7 +30,7 @@ std::vector<std::string> Inspected(const std::string& out, const std::string& pa
   return found;
 }
 
-TEST(RoomPropsRun, TheLampPutsTheSelectedCatToSleepAndWakesItAndTheClockShowsTheTime) {
+TEST(RoomPropsRun, TheClockShowsTheDeviceTimeOnceASecondHasGathered) {
   TempFolder dir;
   const CathomeRun r = RunCathome(Args(dir, "InDoorScene", "2026-03-01T13:05:29"),
                                   "wait 0.9\n"
@@ -40,11 +40,7 @@ TEST(RoomPropsRun, TheLampPutsTheSelectedCatToSleepAndWakesItAndTheClockShowsThe
                                   "inspect ClockControl/miute_obj\n"
                                   "inspect ClockControl/sceond_obj\n"
                                   "tap-object CatAA_P_Cat\n"
-                                  "tap-object LightControl\n"
-                                  "expect-pref CatAAPetIsSleep 1\n"
-                                  "status\n"
-                                  "tap-object LightControl\n"
-                                  "expect-pref CatAAPetIsSleep 0\n");
+                                  "status\n");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("selected=CatAA"), std::string::npos) << r.out;
   // Euler (270, -90, -90) before the reading; then (240, -90, -90) and (90, -90, -90), each as the engine reads

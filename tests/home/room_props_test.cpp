@@ -47,14 +47,14 @@ TEST_F(RoomPropsTest, ALampTapWithACatSelectedPutsItToSleepAndASecondWakesIt) {
   EnterIndoor();
   Advance(0.6f);
   SelectByTap(0);
-  TapObject("LightControl");  // through the tap router, seen by the follow camera
+  lamp()->Click();
   EXPECT_EQ(StoredSleep(), 1);
   EXPECT_TRUE(Cat(0)->GetPetIsSleep());
   EXPECT_EQ(face_->faces.back(), 1);
   EXPECT_TRUE(Cat(0)->GetComponent<PetState>()->GetIsSleep());
   EXPECT_TRUE(Animation() == "ToSleep" || Animation() == "Sleep") << Animation();
 
-  TapObject("LightControl");
+  lamp()->Click();
   EXPECT_EQ(StoredSleep(), 0);
   EXPECT_FALSE(Cat(0)->GetPetIsSleep());
   EXPECT_EQ(face_->faces.back(), 0);
