@@ -30,6 +30,8 @@ HomeSounds MakeHomeSounds() {
   s.eatfood = make("eat_food", {P::Noise(0.08f, 0.35f), P::Rest(0.05f), P::Noise(0.08f, 0.35f)});
   s.sleep = make("sleep_idle", {P::Sweep(220.0f, 180.0f, 0.9f, 0.25f)});
   s.towake = make("wake_up", {P::Sweep(330.0f, 660.0f, 0.5f, 0.35f)});
+  s.gather = make("gather_call", {P::Sweep(600.0f, 900.0f, 0.2f, 0.4f), P::Sweep(600.0f, 900.0f, 0.2f, 0.4f)});
+  s.pickup = make("coin_pickup", {P::Tone(1300.0f, 0.06f, 0.35f), P::Tone(1750.0f, 0.12f, 0.35f)});
   s.musicList.push_back(make("track_morning", {P::Tone(523.25f, 0.3f, 0.2f), P::Tone(659.25f, 0.3f, 0.2f),
                                                P::Tone(783.99f, 0.3f, 0.2f), P::Tone(659.25f, 0.3f, 0.2f),
                                                P::Tone(523.25f, 0.6f, 0.2f), P::Rest(0.2f)}));

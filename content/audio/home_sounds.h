@@ -13,6 +13,7 @@ struct HomeSounds {
   std::shared_ptr<AudioClip> leftleg, rightleg, head, body;
   std::shared_ptr<AudioClip> eatfood;
   std::shared_ptr<AudioClip> sleep, towake;
+  std::shared_ptr<AudioClip> gather, pickup;  // the yard's call object and coin pickups
   std::vector<std::shared_ptr<AudioClip>> musicList;
 };
 

@@ -43,4 +43,14 @@ void RegisterPrefabs() {
   RegisterUIPanelPlayGamePrefab();
   RegisterUIPanelShopButtonPrefab();
   RegisterUIRootPrefab();
+  RegisterAnimalsColliderPrefab();
+  RegisterCanmoveObjCOntrolPrefab();
+  RegisterClockControlPrefab();
+  RegisterFadeInPrefab();
+  RegisterGatherPetPrefab();
+  RegisterLightControlPrefab();
+  RegisterObjPetPrefab();
+  RegisterObjScenePrefab();
+  RegisterOutdoorPetStatusPrefab();
+  RegisterTouchGiftPrefab();
 }

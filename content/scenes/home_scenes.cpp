@@ -1,6 +1,7 @@
 #include "content/scenes/home_scenes.h"
 
 #include "content/prefabs/prefabs.h"
+#include "content/scenes/room_props.h"
 #include "core/pet_status_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -118,6 +119,7 @@ void BuildHome(const std::string& scene) {
   const Vector3 overlays = ui->position() + Vector3(0.0f, 0.0f, 0.5f);
   Instantiate(Prefab("UIPanelShopButton"), overlays, Quaternion::identity(), ui);
   Instantiate(Prefab("UIPanelfoodshop"), overlays, Quaternion::identity(), ui);
+  PlaceRoomProps();
 }
 
 // The kitchen: a home scene with the food carousel; the morsel and its effect at the mouth of the first
