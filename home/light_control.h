@@ -2,11 +2,12 @@
 
 #include "engine/core/behaviour.h"
 
-// The room's lamp. The tap router hands it its touches, which do nothing.
+// The room's lamp: a tap on it puts the selected cat to sleep or wakes it. The tap router hands it its
+// touches.
 class LightControl : public Behaviour {
  public:
   // A touch began on the lamp.
-  virtual void Click() {}
+  virtual void Click();
   // A touch moved on the lamp.
   virtual void Touch() {}
 };

@@ -33,6 +33,8 @@ HomeSounds MakeHomeSounds() {
   s.levelUp = make("level_up", {P::Tone(523.25f, 0.12f, 0.35f), P::Tone(659.25f, 0.12f, 0.35f),
                                 P::Tone(783.99f, 0.12f, 0.35f), P::Tone(1046.5f, 0.4f, 0.35f)});
   s.giftPick = make("gift_pick", {P::Sweep(880.0f, 1320.0f, 0.1f, 0.4f), P::Sweep(1320.0f, 1760.0f, 0.15f, 0.35f)});
+  s.gather = make("gather_call", {P::Sweep(600.0f, 900.0f, 0.2f, 0.4f), P::Sweep(600.0f, 900.0f, 0.2f, 0.4f)});
+  s.pickup = make("coin_pickup", {P::Tone(1300.0f, 0.06f, 0.35f), P::Tone(1750.0f, 0.12f, 0.35f)});
   s.musicList.push_back(make("track_morning", {P::Tone(523.25f, 0.3f, 0.2f), P::Tone(659.25f, 0.3f, 0.2f),
                                                P::Tone(783.99f, 0.3f, 0.2f), P::Tone(659.25f, 0.3f, 0.2f),
                                                P::Tone(523.25f, 0.6f, 0.2f), P::Rest(0.2f)}));

@@ -15,6 +15,7 @@ struct HomeSounds {
   std::shared_ptr<AudioClip> sleep, towake;
   std::shared_ptr<AudioClip> levelUp;   // a short fanfare
   std::shared_ptr<AudioClip> giftPick;  // a card picked
+  std::shared_ptr<AudioClip> gather, pickup;  // the yard's call object and coin pickups
   std::vector<std::shared_ptr<AudioClip>> musicList;
 };
 

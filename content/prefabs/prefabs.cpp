@@ -55,4 +55,14 @@ void RegisterPrefabs() {
   RegisterUIPanelUpgradePrefab();
   RegisterUIPanelShopButtonPrefab();
   RegisterUIRootPrefab();
+  RegisterAnimalsColliderPrefab();
+  RegisterCanmoveObjCOntrolPrefab();
+  RegisterClockControlPrefab();
+  RegisterFadeInPrefab();
+  RegisterGatherPetPrefab();
+  RegisterLightControlPrefab();
+  RegisterObjPetPrefab();
+  RegisterObjScenePrefab();
+  RegisterOutdoorPetStatusPrefab();
+  RegisterTouchGiftPrefab();
 }

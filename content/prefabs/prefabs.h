@@ -63,6 +63,16 @@ void RegisterUIPanelTopAdsPrefab();
 void RegisterUIPanelUpgradePrefab();
 void RegisterUIPanelShopButtonPrefab();
 void RegisterUIRootPrefab();
+void RegisterAnimalsColliderPrefab();
+void RegisterCanmoveObjCOntrolPrefab();
+void RegisterClockControlPrefab();
+void RegisterFadeInPrefab();
+void RegisterGatherPetPrefab();
+void RegisterLightControlPrefab();
+void RegisterObjPetPrefab();
+void RegisterObjScenePrefab();
+void RegisterOutdoorPetStatusPrefab();
+void RegisterTouchGiftPrefab();
 
 // The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and
 // "<name>_P_Cat" on its model. Returns the cat's data.

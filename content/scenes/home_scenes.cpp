@@ -1,6 +1,7 @@
 #include "content/scenes/home_scenes.h"
 
 #include "content/prefabs/prefabs.h"
+#include "content/scenes/room_props.h"
 #include "core/pet_status_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -133,9 +134,7 @@ void BuildHome(const std::string& scene) {
                             "AdsVedio"}) {
     Instantiate(Prefab(panel), panels, Quaternion::identity(), ui);
   }
-  if (scene == "InDoorScene") {
-    Instantiate(Prefab("TouchGift"))->transform()->SetPosition(Vector3(4.0f, 1.2f, -2.0f));
-  } else if (scene == "KitChenScene" || scene == "BedRoomScene") {
+  if (scene == "KitChenScene" || scene == "BedRoomScene") {
     // The point above the spot where the room shows the selected cat; the room's bubble up.
     GameObject* head = Instantiate(Prefab("head_position"));
     head->transform()->SetPosition(Vector3(3.5f, 0.9f, 0.0f));
@@ -143,6 +142,7 @@ void BuildHome(const std::string& scene) {
     const char* bubble = scene == "KitChenScene" ? "panel_eat" : "panel_sleep";
     if (Transform* up = alerts->transform()->Find(bubble)) up->gameObject()->SetActive(true);
   }
+  PlaceRoomProps();
 }
 
 // The kitchen: a home scene with the food carousel; the morsel and its effect at the mouth of the first

@@ -68,6 +68,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     Debug::LogWarning("AudioSource.PlayOneShot on '" + name() + "': no clip");
     return;
   }
+  ++oneShotCount_;
+  lastOneShot_ = clip->name();
   oneShots_.push_back(Voice{std::move(clip), 0.0, std::isnan(volumeScale) ? 0.0f : std::max(0.0f, volumeScale)});
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Plays clips into the world's mixer (AudioSystem). Playback runs on unscaled time, so a time scale
@@ -40,6 +41,9 @@ class AudioSource : public Behaviour {
   void Stop();
   // Mixes `clip` once on top of whatever plays, at the source's volume and pitch times `volumeScale`.
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
+  // How many one-shots this source has started, and the clip name of the latest.
+  int oneShotCount() const { return oneShotCount_; }
+  const std::string& lastOneShot() const { return lastOneShot_; }
 
   // True while the clip or any one-shot sounds.
   bool isPlaying() const;
@@ -86,6 +90,8 @@ class AudioSource : public Behaviour {
   bool playing_ = false;
   bool paused_ = false;
   std::vector<Voice> oneShots_;
+  int oneShotCount_ = 0;
+  std::string lastOneShot_;
 
   std::vector<float> history_;  // kOutputHistory stereo frames, a ring
   int historyHead_ = 0;

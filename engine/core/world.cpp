@@ -380,6 +380,7 @@ void World::RunGui() {
   int extra = 0;
   for (auto& s : systems_) extra += s->GuiPassCount();
   const int passes = 2 + extra;
+  guiPassCount_ = passes;
   for (int p = 0; p < passes; ++p) {
     guiPass_ = p + 1;
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginGuiPass(p);

@@ -93,6 +93,7 @@ class World {
 
   // The GUI pass being walked now (0 before any), and how many this frame has.
   int guiPass() const { return guiPass_; }
+  int guiPassCount() const { return guiPassCount_; }
 
   template <class T> T* FindObjectOfType() const {
     for (const auto& go : objects_) {
@@ -166,6 +167,7 @@ class World {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unordered_map<std::type_index, std::size_t> systemIndex_;
   int guiPass_ = 0;
+  int guiPassCount_ = 0;
 
   std::string activeScene_;
   std::string pendingScene_;

@@ -7,6 +7,7 @@
 #include "engine/math/mathf.h"
 
 #include <algorithm>
+#include <cmath>
 
 void UITween::Awake() { Join(); }
 
@@ -25,6 +26,7 @@ void UITween::Join() {
 
 void UITween::ResetToBeginning() {
   factor_ = 0.0f;
+  swing_ = 0.0f;
   Sample(0.0f);
 }
 
@@ -34,6 +36,16 @@ void UITween::PlayForward() {
 }
 
 void UITween::Tick(float dt) {
+  if (style == Style::PingPong) {
+    if (duration > 0.0f) {
+      swing_ = std::fmod(swing_ + dt / duration, 2.0f);
+      factor_ = swing_ <= 1.0f ? swing_ : 2.0f - swing_;
+    } else {
+      factor_ = 1.0f;
+    }
+    Sample(factor_);
+    return;
+  }
   if (duration > 0.0f && factor_ < 1.0f) factor_ = std::min(1.0f, factor_ + dt / duration);
   else factor_ = 1.0f;
   if (factor_ < 1.0f) {
@@ -47,6 +59,10 @@ void UITween::Tick(float dt) {
 
 void UITweenPosition::Sample(float factor) {
   transform()->SetLocalPosition(factor >= 1.0f ? to : Vector3::Lerp(from, to, factor));
+}
+
+void UITweenRotation::Sample(float factor) {
+  transform()->SetLocalRotation(Quaternion::Euler(factor >= 1.0f ? to : Vector3::Lerp(from, to, factor)));
 }
 
 void UITweenAlpha::Sample(float factor) {

@@ -14,9 +14,14 @@
 // ResetToBeginning puts it back at the start value; PlayForward starts a play from where it stands.
 // A play ends exactly on the end value and then runs the on-finished bindings once; a frame that
 // overshoots the end still lands on it. A duration of 0 or less ends at the next advance.
+// In the ping-pong style a play never ends: it swings to the end and back, `duration` each way, until the
+// tween is disabled (which freezes it where it stands); a duration of 0 or less holds it on the end value.
 class UITween : public Behaviour {
  public:
+  enum class Style { Once, PingPong };
+
   float duration = 1.0f;
+  Style style = Style::Once;
 
   // 0 at the beginning, 1 at the end.
   float tweenFactor() const { return factor_; }
@@ -48,6 +53,7 @@ class UITween : public Behaviour {
   void Tick(float dt);
 
   float factor_ = 0.0f;
+  float swing_ = 0.0f;  // ping-pong: 0..2, out and back
   bool playing_ = false;
   bool joined_ = false;
   UIBindings onFinished_{"UITween"};
@@ -55,6 +61,16 @@ class UITween : public Behaviour {
 
 // Moves its object's local position from `from` to `to`.
 class UITweenPosition : public UITween {
+ public:
+  Vector3 from = Vector3::zero();
+  Vector3 to = Vector3::zero();
+
+ protected:
+  void Sample(float factor) override;
+};
+
+// Turns its object's local rotation from the Euler angles `from` to `to` (each angle interpolated).
+class UITweenRotation : public UITween {
  public:
   Vector3 from = Vector3::zero();
   Vector3 to = Vector3::zero();

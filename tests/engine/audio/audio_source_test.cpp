@@ -173,6 +173,7 @@ TEST_F(AudioSourceTest, OneShotsMixOnTopAndCountAsPlaying) {
   EXPECT_FALSE(source->isPlaying());
   Step(1);
   EXPECT_EQ(Last().first, 0.0f);
+  EXPECT_EQ(source->oneShotCount(), 2);  // the count stays once the one-shots are over
 }
 
 TEST_F(AudioSourceTest, PauseHoldsThePositionAndStopRewinds) {

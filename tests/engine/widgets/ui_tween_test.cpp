@@ -196,3 +196,77 @@ TEST_F(UITweenTest, ADestroyedTweenLeavesTheSystem) {
 }
 
 }  // namespace
+
+// The rotation tween in both styles, on scaled time.
+class UITweenRotationTest : public HeadlessTest {
+ protected:
+  UITweenRotation* MakeTurn(UITween::Style style) {
+    auto* t = GameObject::Create("liwu")->AddComponent<UITweenRotation>();
+    t->from = Vector3(0, 0, -10);
+    t->to = Vector3(0, 0, 10);
+    t->duration = 0.5f;
+    t->style = style;
+    return t;
+  }
+  static float Z(const UITween* t) {
+    const float z = t->transform()->localEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+  }
+};
+
+TEST_F(UITweenRotationTest, OnceTurnsLinearlyAndFinishesOnItsEnd) {
+  UITweenRotation* t = MakeTurn(UITween::Style::Once);
+  t->ResetToBeginning();
+  EXPECT_NEAR(Z(t), -10.0f, 1e-3f);
+  t->PlayForward();
+  Step(1, 0.125f);
+  EXPECT_NEAR(Z(t), -5.0f, 1e-3f);
+  Step(1, 0.5f);
+  EXPECT_NEAR(Z(t), 10.0f, 1e-3f);
+  EXPECT_FALSE(t->isPlaying());
+}
+
+TEST_F(UITweenRotationTest, PingPongSwingsUntilDisabledWhichFreezesIt) {
+  UITweenRotation* t = MakeTurn(UITween::Style::PingPong);
+  bool finished = false;
+  struct Flag : Behaviour {
+    bool* f = nullptr;
+    void Set() { *f = true; }
+  };
+  auto* flag = t->gameObject()->AddComponent<Flag>();
+  flag->f = &finished;
+  t->AddOnFinished(flag, &Flag::Set);
+  t->ResetToBeginning();
+  t->PlayForward();
+  // Out in 0.5 s, back in the next 0.5 s, out again: factor 0.5, 1, 0.5, 0, 0.5 ...
+  const float expected[] = {0.0f, 10.0f, 0.0f, -10.0f, 0.0f, 10.0f, 0.0f};
+  for (float z : expected) {
+    Step(1, 0.25f);
+    EXPECT_NEAR(Z(t), z, 1e-3f);
+  }
+  EXPECT_TRUE(t->isPlaying());
+  EXPECT_FALSE(finished);
+
+  t->SetEnabled(false);
+  Step(4, 0.25f);
+  EXPECT_NEAR(Z(t), 0.0f, 1e-3f);  // frozen where it stood (factor 0.5)
+  t->SetEnabled(true);
+  Step(1, 0.25f);
+  EXPECT_NEAR(Z(t), -10.0f, 1e-3f);  // and it goes on from there
+}
+
+TEST_F(UITweenRotationTest, PingPongRunsOnScaledTimeAndAResetStartsItOver) {
+  UITweenRotation* t = MakeTurn(UITween::Style::PingPong);
+  t->ResetToBeginning();
+  t->PlayForward();
+  Step(1, 0.25f);
+  Step(1, 0.25f);  // at the end: z 10, on the way back
+  t->ResetToBeginning();
+  EXPECT_NEAR(Z(t), -10.0f, 1e-3f);
+  Step(1, 0.25f);
+  EXPECT_NEAR(Z(t), 0.0f, 1e-3f);  // swinging out again, not back
+  Time::SetTimeScale(0.0f);
+  Step(3, 0.25f);
+  EXPECT_NEAR(Z(t), 0.0f, 1e-3f);
+  Time::SetTimeScale(1.0f);
+}
