@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/math/vector3.h"
 #include "engine/core/behaviour.h"
 
 #include <array>
@@ -40,6 +41,9 @@ class AudioSource : public Behaviour {
   void Stop();
   // Mixes `clip` once on top of whatever plays, at the source's volume and pitch times `volumeScale`.
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
+  // Plays `clip` from a new object "One shot audio" at `position`, which goes once the clip's length
+  // of scaled time has passed. A null clip does nothing and returns null.
+  static AudioSource* PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Vector3 position, float volume = 1.0f);
 
   // True while the clip or any one-shot sounds.
   bool isPlaying() const;
