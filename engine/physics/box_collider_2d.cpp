@@ -23,6 +23,8 @@ bool BoxCollider2D::ToLocal(Vector2 world, Vector2& local, bool asDirection) con
   return true;
 }
 
+Vector3 BoxCollider2D::worldCenter() const { return transform()->localToWorldMatrix().MultiplyPoint3x4(Vector3(offset_)); }
+
 bool BoxCollider2D::OverlapPoint(Vector2 point) const {
   Vector2 local;
   if (!ToLocal(point, local, false)) return false;

@@ -15,6 +15,8 @@ class BoxCollider2D : public Behaviour {
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
 
+  // The rectangle's centre in the world.
+  Vector3 worldCenter() const;
   // Edges count as inside.
   bool OverlapPoint(Vector2 point) const;
   // The distance along the unit `direction` from `origin` to the rectangle within [0, maxDistance];
