@@ -4,6 +4,7 @@
 #include "engine/random/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "engine/widgets/ui_label.h"
 #include "minigames/memory/card_properties.h"
 #include "minigames/memory/extensions.h"
@@ -194,8 +195,17 @@ TEST_F(MemoryTest, ALastWrongStepEndsTheGameOncePaysAndAContinueRefillsOnlyForIt
   Settle(g);
   TapCard(pairs[1][0]);
   // The checking flip waits 0.5 s, starts the cards back, then 0.1 s more.
-  for (int i = 0; i < 600 && !g->is_gameover; ++i) Step();
-  EXPECT_TRUE(g->is_gameover);
+  GameObject* second = pairs[1][0];
+  bool faceUp = false;
+  float backAt = -1.0f;
+  for (int i = 0; i < 600 && !g->is_gameover; ++i) {
+    Step();
+    const bool at180 = std::fabs(second->transform()->eulerAngles().y - 180.0f) < 0.01f;
+    faceUp = faceUp || at180;
+    if (faceUp && !at180 && backAt < 0.0f) backAt = Time::time();
+  }
+  ASSERT_TRUE(g->is_gameover);
+  EXPECT_NEAR(Time::time() - backAt, 0.1f, 1.5f * kDt);
   EXPECT_FALSE(g->gamemain->activeSelf());
   EXPECT_TRUE(g->gameads->activeSelf());
   EXPECT_EQ(Coins(), before + 2);
@@ -253,6 +263,8 @@ TEST_F(MemoryTest, ARestartWhileDealingDealsAnewAndTakesTaps) {
   Step(20);
   ASSERT_TRUE(g->isDealing);
   g->RestartGame();
+  Step(2);
+  EXPECT_TRUE(g->isDealing) << "the stopped deal must not end the new one";
   Dealt(g);
   Step(30);
   for (GameObject* c : Cards()) EXPECT_EQ(c->transform()->position().z, 0.0f) << "every card on the table";
