@@ -73,11 +73,15 @@ std::optional<std::string> LoadMic(const Options& o, Inputs& in) {
 }
 
 // A path the user named must hold the game's preferences or nothing; the default path is the game's own.
+// The run's persistent data folder is the folder of its preferences file.
 std::optional<std::string> OpenPrefs(const Options& o) {
   if (o.prefs.empty()) {
-    PlayerPrefs::Use(PrefsStore::OpenFile(DefaultPrefsPath()));
+    const std::string path = DefaultPrefsPath();
+    Application::SetPersistentDataPath(std::filesystem::path(path).parent_path().string());
+    PlayerPrefs::Use(PrefsStore::OpenFile(path));
     return std::nullopt;
   }
+  Application::SetPersistentDataPath(std::filesystem::absolute(o.prefs).parent_path().string());
   std::string refusal;
   std::unique_ptr<PrefsStore> store = PrefsStore::OpenOwnFile(o.prefs, refusal);
   if (!store) return "--prefs " + Quoted(o.prefs) + " is not a preferences file of the game: " + refusal + "; left as it is";
@@ -89,6 +93,7 @@ void SetUpProcess(const Options& o, const Inputs& in) {
   if (o.clock) DeviceClock::Set(*o.clock);
   else DeviceClock::UseMachineTime();
   Random::InitState(o.seed);
+  Random::SeedCryptoSource(o.seed);
   Screen::SetSize(o.width, o.height);
   AdsStandIns::SetMode(o.ads);
   RegisterGameContent();

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_progress_bar.h"
 #include "engine/widgets/ui_sprite.h"
@@ -76,6 +77,8 @@ std::string InspectLine(const GameObject& go, const std::string& path) {
     line += " fill=" + Num(s->fillAmount()) + " sprite=" + s->spriteName() + " size=" + std::to_string(s->width()) +
             "x" + std::to_string(s->height());
   }
+  if (SpriteRenderer* s = go.GetComponent<SpriteRenderer>())
+    line += " sprite=" + (s->sprite() ? s->sprite()->name() : "none");
   const Renderer* renderer = go.GetComponent<Renderer>();
   if (renderer) {
     line += " textures=" + RendererNames(*renderer, [](const Material& m) -> std::string {

@@ -266,7 +266,8 @@ const CommandSpec kCommands[] = {
      "one raw touch (began, moved, stationary, ended, canceled) for the next frame;\n"
      "several touch lines in a row go into the same frame",
      ReadTouch},
-    {"tap-object", Kind::TapObject, "NAME", "tap at the screen point of the active object NAME as the main camera sees it",
+    {"tap-object", Kind::TapObject, "NAME", "tap at the screen point of the centre of the collider (3D or 2D, or else the\n"
+     "position) of the active object NAME as the main camera sees it",
      ReadObjectName},
     {"click", Kind::Click, "NAME",
      "press and release the active button whose object or label is NAME, at its\n"
@@ -300,10 +301,10 @@ const CommandSpec kCommands[] = {
      ReadTag},
     {"inspect", Kind::Inspect, "PATH",
      "print \"object PATH active=BOOL self=BOOL position=X,Y,Z euler=X,Y,Z\", then what\n"
-     "the object has of anim=STATE alpha=X fill=X sprite=NAME size=WxH textures=A,B\n"
-     "fov=F|ortho=S materials=A,B scale=X,Y,Z font=N value=V (a bar, a slider, a tile)\n"
-     "and last text=TEXT (a widget label or a canvas text); status 3 if there is no such\n"
-     "object",
+     "the object has of anim=STATE alpha=X fill=X sprite=NAME size=WxH (a sprite\n"
+     "widget) sprite=NAME (a sprite renderer) textures=A,B fov=F|ortho=S materials=A,B\n"
+     "scale=X,Y,Z font=N value=V (a bar, a slider, a tile) and last text=TEXT (a widget\n"
+     "label or a canvas text); status 3 if there is no such object",
      ReadPath},
     {"tree", Kind::Tree, "[PATH]",
      "print the scene's objects (or PATH's subtree), indented by depth: name,\n"

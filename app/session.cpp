@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_touch.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/prefs/player_prefs.h"
@@ -146,7 +147,8 @@ Session::Result Session::TapObject(const ScriptCommand& c) {
   Camera* cam = Camera::main();
   if (!cam) return Failure(c, "no main camera");
   const Collider* collider = go->GetComponent<Collider>();
-  const Vector3 at = collider ? collider->bounds().center : go->transform()->position();
+  const BoxCollider2D* box = go->GetComponent<BoxCollider2D>();
+  const Vector3 at = collider ? collider->bounds().center : box ? box->worldCenter() : go->transform()->position();
   const Vector3 screen = cam->WorldToScreenPoint(at);
   if (screen.z <= 0.0f) return Failure(c, Quoted(c.text) + " is behind the main camera");
   Tap(screen.x, screen.y);

@@ -1,4 +1,5 @@
 #include "home/camera_main_control.h"
+#include "home/room_bounds.h"
 
 #include "core/gamedata_value.h"
 #include "core/pet_state.h"
@@ -17,16 +18,8 @@
 
 namespace {
 
-bool ActiveSceneHas(const std::string& name) {
-  return SceneManager::GetActiveScene().name.find(name) != std::string::npos;
-}
-
-// At or below the minimum becomes the minimum; then at or above the maximum becomes the maximum.
-float Clamp(float v, float lo, float hi) {
-  if (v <= lo) v = lo;
-  if (v >= hi) v = hi;
-  return v;
-}
+using room_bounds::ActiveSceneHas;
+using room_bounds::Clamp;
 
 GameObject* SelectedCat() {
   PetStatusController* pets = PetStatusController::GetSingleton();

@@ -1,4 +1,5 @@
 #include "home/pet_camera_manager.h"
+#include "home/room_bounds.h"
 
 #include "core/gamedata_value.h"
 #include "core/pet_status_controller.h"
@@ -8,19 +9,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 
-namespace {
-
-bool ActiveSceneHas(const std::string& name) {
-  return SceneManager::GetActiveScene().name.find(name) != std::string::npos;
-}
-
-float Clamp(float v, float lo, float hi) {
-  if (v <= lo) v = lo;
-  if (v >= hi) v = hi;
-  return v;
-}
-
-}  // namespace
+using room_bounds::ActiveSceneHas;
+using room_bounds::Clamp;
 
 void PetCameraManager::Awake() { ResetDeviceDefaultRotation(); }
 

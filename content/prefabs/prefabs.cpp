@@ -11,6 +11,14 @@ void RegisterPrefabs() {
   RegisterOutDoorColldierPrefab();
   RegisterWaypointPrefab();
   RegisterAudioManagerPrefab();
+  RegisterTempPrefab();
+  RegisterTablePrefab();
+  RegisterMemoryCameraPrefab();
+  RegisterGameMemeoyControllerPrefab();
+  RegisterDestinationPrefab();
+  RegisterDeckParentPrefab();
+  RegisterCardShadowPrefab();
+  RegisterCardPrefab();
   RegisterCameraGroundPrefab();
   RegisterCameraRolePrefab();
   RegisterCatPrefab();

@@ -4,11 +4,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_manager.h"
 #include "minigames/carroad/krv_game_controller.h"
 #include "minigames/carroad/krv_types.h"
 #include "minigames/g2048/game.h"
 #include "minigames/math/game_math_controller.h"
+#include "minigames/memory/game_memeoy_controller.h"
 
 #include <string>
 
@@ -50,6 +52,18 @@ void BuildGameCar() {
   game->groundDetails = {Prefab("Tree"), Prefab("Rock")};
 }
 
+// The memory table: camera, "Table", and the controller with one back of 100 x 140 pixels, the faces
+// "face1" to "face7" and the shadow, one pixel to a unit.
+void BuildGameMemory() {
+  Instantiate(Prefab("MemoryCamera"));
+  Instantiate(Prefab("Table"));
+  auto* game = Instantiate(Prefab("GameMemeoyController"))->GetComponent<GameMemeoyController>();
+  game->spriteCardsBack = {Sprite::Create("back", Rect(0, 0, 100, 140), 1.0f)};
+  for (int i = 1; i <= 7; ++i)
+    game->spriteCardsFront.push_back(Sprite::Create("face" + std::to_string(i), Rect(0, 0, 100, 140), 1.0f));
+  game->spriteCardShadow = Sprite::Create("shadow", Rect(0, 0, 100, 140), 1.0f);
+}
+
 }  // namespace
 
 void RegisterMiniGameScenes() {
@@ -57,4 +71,5 @@ void RegisterMiniGameScenes() {
   SceneManager::Register("Game2048", BuildGame2048);
   SceneManager::Register("GameMath", BuildGameMath);
   SceneManager::Register("GameCar", BuildGameCar);
+  SceneManager::Register("GameMemory", BuildGameMemory);
 }

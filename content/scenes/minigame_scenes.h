@@ -3,5 +3,5 @@
 // The address the math quiz's "More" button opens.
 extern const char* const kMoreGamesUrl;
 
-// Registers "SelectLittleGameScene", "Game2048" and "GameMath".
+// Registers "SelectLittleGameScene", "Game2048", "GameMath", "GameCar" and "GameMemory".
 void RegisterMiniGameScenes();

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/resample.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/debug/log.h"
 
@@ -175,4 +176,17 @@ void AudioSource::RenderVoices(float* mix, int frames, double rate, float gain, 
     done += n;
   }
   silentFrames_ = 0;
+}
+
+AudioSource* AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Vector3 position, float volume) {
+  if (!clip) return nullptr;
+  GameObject* go = GameObject::Create("One shot audio");
+  go->transform()->SetPosition(position);
+  auto* source = go->AddComponent<AudioSource>();
+  source->SetVolume(volume);
+  const float length = clip->length();
+  source->SetClip(std::move(clip));
+  source->Play();
+  Object::Destroy(go, length);
+  return source;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/math/vector3.h"
 #include "engine/core/behaviour.h"
 
 #include <array>
@@ -44,6 +45,9 @@ class AudioSource : public Behaviour {
   // How many one-shots this source has started, and the clip name of the latest.
   int oneShotCount() const { return oneShotCount_; }
   const std::string& lastOneShot() const { return lastOneShot_; }
+  // Plays `clip` from a new object "One shot audio" at `position`, which goes once the clip's length
+  // of scaled time has passed. A null clip does nothing and returns null.
+  static AudioSource* PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Vector3 position, float volume = 1.0f);
 
   // True while the clip or any one-shot sounds.
   bool isPlaying() const;

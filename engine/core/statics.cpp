@@ -30,6 +30,7 @@ void ResetProcessState() {
   Debug::SetSink(nullptr);
   Debug::ClearEntries();
   Random::InitState(0);
+  Random::SetCryptoSource({});
   DeviceClock::Reset();
   PlayerPrefs::Use(PrefsStore::InMemory());
   Resources::ClearRegistered();

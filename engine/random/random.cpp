@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -85,7 +86,13 @@ float Random::Range(float min, float max) { return Generator().Range(min, max); 
 
 float Random::value() { return Range(0.0f, 1.0f); }
 
+static Random::ByteSource& CryptoSource() {
+  static Random::ByteSource source;
+  return source;
+}
+
 bool Random::CryptoBytes(void* out, std::size_t n) {
+  if (CryptoSource()) return CryptoSource()(out, n);
   auto* p = static_cast<unsigned char*>(out);
   while (n > 0) {
     const ssize_t got = getrandom(p, n, 0);
@@ -98,4 +105,28 @@ bool Random::CryptoBytes(void* out, std::size_t n) {
     n -= static_cast<std::size_t>(got);
   }
   return true;
+}
+
+void Random::SetCryptoSource(ByteSource source) { CryptoSource() = std::move(source); }
+
+void Random::SeedCryptoSource(std::uint32_t seed) {
+  struct Stream {
+    std::uint64_t state;
+    std::uint64_t word = 0;
+    int left = 0;
+  };
+  auto stream = std::make_shared<Stream>(Stream{seed});
+  SetCryptoSource([stream](void* out, std::size_t n) {
+    auto* p = static_cast<unsigned char*>(out);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (stream->left == 0) {
+        stream->word = SplitMix64(stream->state);
+        stream->left = 8;
+      }
+      p[i] = static_cast<unsigned char>(stream->word);
+      stream->word >>= 8;
+      --stream->left;
+    }
+    return true;
+  });
 }

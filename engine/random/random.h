@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // A seedable stream of random numbers: the generator behind Random, and one of its own for each engine part
 // whose draws must never shift the game's sequence.
@@ -45,6 +46,12 @@ class Random {
   // the result never leaves the interval between them. `raw` above kRawMax counts as kRawMax.
   static float RangeFromRaw(std::uint32_t raw, float min, float max);
 
-  // Fills `out` with `n` bytes from the operating system. False (and an error logged) on failure.
+  // Fills `out` with `n` bytes of the cryptographic byte source: the operating system's unless a
+  // run or test put another in place. False (and an error logged) on failure.
   [[nodiscard]] static bool CryptoBytes(void* out, std::size_t n);
+  // A source that fills the buffer and says whether it could; an empty one restores the system's.
+  using ByteSource = std::function<bool(void* out, std::size_t n)>;
+  static void SetCryptoSource(ByteSource source);
+  // A repeatable stream for seeded runs: the bytes of SplitMix64 outputs started at `seed`, low byte first.
+  static void SeedCryptoSource(std::uint32_t seed);
 };

@@ -7,11 +7,16 @@
 #include <memory>
 #include <string>
 
-// What a renderer draws a surface with: a tint (white unless set) and a main texture shifted by an offset
-// in texture units. Copying a material makes an independent instance with the same values.
+// What a renderer draws a surface with: a shader by name, a tint (white unless set) and a main texture
+// shifted by an offset in texture units. Copying a material makes an independent instance with the same
+// values.
 class Material {
  public:
   explicit Material(std::string name = {}) : name_(std::move(name)) {}
+  // A material of the named shader (such as "Sprites/Default"), named after it, colour white.
+  static std::shared_ptr<Material> FromShader(std::string shaderName);
+
+  const std::string& shaderName() const { return shaderName_; }
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -25,6 +30,7 @@ class Material {
 
  private:
   std::string name_;
+  std::string shaderName_;
   std::shared_ptr<Texture2D> mainTexture_;
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
   Vector2 mainTextureOffset_;

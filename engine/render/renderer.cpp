@@ -21,3 +21,9 @@ std::shared_ptr<Material> Renderer::material() {
   const auto& list = materials();
   return list.empty() ? nullptr : list[0];
 }
+
+std::shared_ptr<Material> Material::FromShader(std::string shaderName) {
+  auto m = std::make_shared<Material>(shaderName);
+  m->shaderName_ = std::move(shaderName);
+  return m;
+}

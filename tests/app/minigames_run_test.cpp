@@ -8,25 +8,6 @@
 
 namespace {
 
-std::vector<std::string> LinesStarting(const std::string& out, const std::string& prefix) {
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(prefix, 0) == 0) lines.push_back(line);
-  }
-  return lines;
-}
-
-// The value of `key=` in an `inspect` or `tagged` line ("" when absent); text= runs to the end.
-std::string Field(const std::string& line, const std::string& key) {
-  const std::size_t at = line.find(" " + key + "=");
-  if (at == std::string::npos) return "";
-  const std::size_t start = at + key.size() + 2;
-  if (key == "text") return line.substr(start);
-  return line.substr(start, line.find(' ', start) - start);
-}
-
 // The same start every run: the loading screen, the living room, the display's mini-game button, the hub.
 const char* const kToTheHub =
     "wait 5\n"
@@ -179,3 +160,73 @@ TEST_F(MiniGamesRun, BadTagTextAndTileLinesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kToMemory = "click 6\nwait 2\nexpect-scene GameMemory\n";
+const char* const kInspectCards =
+    "inspect @Card[0]/CardFront\ninspect @Card[1]/CardFront\ninspect @Card[2]/CardFront\ninspect @Card[3]/CardFront\n";
+
+// The four faces of the last inspected deck.
+std::vector<std::string> Faces(const std::string& out) {
+  const std::vector<std::string> lines = LinesStarting(out, "object @Card[");
+  std::vector<std::string> faces;
+  for (std::size_t i = lines.size() - 4; i < lines.size(); ++i) faces.push_back(Field(lines[i], "sprite"));
+  return faces;
+}
+
+std::string TryCards(int a, int b) {
+  return "tap-object @Card[" + std::to_string(a) + "]\nwait 0.5\ntap-object @Card[" + std::to_string(b) +
+         "]\nwait 1.5\n";
+}
+
+// Two tries that find both pairs of a four-card deck with these faces.
+std::string SolveTries(const std::vector<std::string>& faces) {
+  std::string s;
+  std::vector<bool> used(4, false);
+  for (int i = 0; i < 4; ++i) {
+    if (used[static_cast<std::size_t>(i)]) continue;
+    for (int j = i + 1; j < 4; ++j) {
+      if (!used[static_cast<std::size_t>(j)] && faces[static_cast<std::size_t>(j)] == faces[static_cast<std::size_t>(i)]) {
+        used[static_cast<std::size_t>(i)] = used[static_cast<std::size_t>(j)] = true;
+        s += TryCards(i, j);
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+// A try on two cards of different faces.
+std::string WrongTry(const std::vector<std::string>& faces) {
+  for (int j = 1; j < 4; ++j) {
+    if (faces[static_cast<std::size_t>(j)] != faces[0]) return TryCards(0, j);
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST_F(MiniGamesRun, MemoryDeckSolvedFromTheSeenFacesThenFourWrongTriesPayAndAVideoContinues) {
+  const std::string start = std::string(kToTheHub) + kToMemory;
+  const CathomeRun seen = Run(start + kInspectCards);
+  ASSERT_EQ(seen.status, 0) << seen.out << seen.err;
+  const std::string solve = SolveTries(Faces(seen.out));
+  ASSERT_FALSE(solve.empty()) << seen.out;
+
+  const CathomeRun next = Run(start + solve + "wait 2\n" + kInspectCards);
+  ASSERT_EQ(next.status, 0) << next.out << next.err;
+  const std::string wrong = WrongTry(Faces(next.out));
+  ASSERT_FALSE(wrong.empty()) << next.out;
+
+  const CathomeRun r = Run(start + solve +
+                           "expect-text GameMemeoyController/Canvas/gamemain/label_socre 63\n"
+                           "expect-text GameMemeoyController/Canvas/gamemain/label_coin 2\n"
+                           "wait 2\n" + wrong + wrong + wrong + wrong +
+                           "expect-active GameMemeoyController/Canvas/gameads true\n"
+                           "expect-pref Coin 202\n"
+                           "click ShowRewardedAd\nwait 1\n"
+                           "expect-active GameMemeoyController/Canvas/gamemain true\n"
+                           "expect-text GameMemeoyController/Canvas/gamemain/label_step 4\n");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+}

@@ -66,3 +66,21 @@ std::map<std::string, std::string> DumpedPrefs(const std::string& out) {
   }
   return prefs;
 }
+
+std::vector<std::string> LinesStarting(const std::string& out, const std::string& prefix) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string Field(const std::string& line, const std::string& key) {
+  const std::size_t at = line.find(" " + key + "=");
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + key.size() + 2;
+  if (key == "text") return line.substr(start);
+  return line.substr(start, line.find(' ', start) - start);
+}

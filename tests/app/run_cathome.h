@@ -20,6 +20,12 @@ CathomeRun RunCathomeReading(const std::vector<std::string>& args, const std::st
 // The `--dump-prefs` lines after the last "scene" line of `out`: key -> "type\tvalue".
 std::map<std::string, std::string> DumpedPrefs(const std::string& out);
 
+// The printed lines of `out` that start with `prefix`, in order.
+std::vector<std::string> LinesStarting(const std::string& out, const std::string& prefix);
+
+// The value of `key=` in an `inspect`, `status` or `tagged` line ("" when absent); text= runs to the end.
+std::string Field(const std::string& line, const std::string& key);
+
 // A fresh temporary folder, removed with the object; `path(name)` names a file in it.
 class TempFolder : public TempDir {
  public:
