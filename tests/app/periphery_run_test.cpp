@@ -9,26 +9,6 @@
 
 namespace {
 
-// The printed lines that start with `prefix`, in order.
-std::vector<std::string> LinesStarting(const std::string& out, const std::string& prefix) {
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(prefix, 0) == 0) lines.push_back(line);
-  }
-  return lines;
-}
-
-// The value of `key=` in an `inspect` or `status` line ("" when absent); text= runs to the end.
-std::string Field(const std::string& line, const std::string& key) {
-  const std::size_t at = line.find(" " + key + "=");
-  if (at == std::string::npos) return "";
-  const std::size_t start = at + key.size() + 2;
-  if (key == "text") return line.substr(start);
-  return line.substr(start, line.find(' ', start) - start);
-}
-
 // A normal start (loading screen first) at 50 frames a second.
 std::vector<std::string> Args(const TempFolder& dir, const char* ads = "ready") {
   return {"--clock", "2026-03-01T10:00:00", "--dt", "0.02", "--ads", ads, "--script", "-", "--quiet",
