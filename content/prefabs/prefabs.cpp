@@ -73,4 +73,20 @@ void RegisterPrefabs() {
   RegisterObjScenePrefab();
   RegisterOutdoorPetStatusPrefab();
   RegisterTouchGiftPrefab();
+  RegisterAudioSourcesPrefab();
+  RegisterBlackAreaPrefab();
+  RegisterDraggingElementPrefab();
+  RegisterGameManagerPrefab();
+  RegisterGameScenePrefab();
+  RegisterGridPrefab();
+  RegisterGridCellPrefab();
+  RegisterGridCellContentPrefab();
+  RegisterGridLinePrefab();
+  RegisterGridLinesPrefab();
+  RegisterLinePiecePrefab();
+  RegisterMissionPrefab();
+  RegisterObjValuePrefab();
+  RegisterOverObjPrefab();
+  RegisterRefreshGridPrefab();
+  RegisterTimePrefab();
 }
