@@ -80,8 +80,8 @@ TEST_F(DrawLineTest, TheCountdownRunsOutAfterTwentySecondsAndFreezesTheBoard) {
   EXPECT_EQ(game->currentTime(), 19.0f);
   EXPECT_FLOAT_EQ(Progress(), 0.95f);
   dragDt = 0.25f;
-  Drag({0, 1, 2}, false);
-  quarters(69);
+  Drag({0, 1, 2, 3, 4});  // a joined line stays as it is
+  quarters(66);
   EXPECT_EQ(game->currentTime(), 1.0f);
   quarters(3);
   EXPECT_EQ(game->currentTime(), 1.0f);
@@ -94,10 +94,12 @@ TEST_F(DrawLineTest, TheCountdownRunsOutAfterTwentySecondsAndFreezesTheBoard) {
   EXPECT_EQ(Progress(), 0.0f);
   EXPECT_FALSE(GameObject::Find("Time")->GetComponent<Timer2>()->running());
   const std::string clock = TimeText();
-  // The finger is still down on the unfinished line: the board no longer reacts, not even to a lift.
-  Move(3);
-  Lift(3);
-  EXPECT_EQ(LineOf(0)->path, (std::vector<int>{0, 1, 2}));
+  // The board no longer reacts.
+  Drag({5, 6, 7}, false);
+  EXPECT_TRUE(LineOf(1)->path.empty());
+  EXPECT_FALSE(game->clickMoving);
+  Drag({2});
+  EXPECT_TRUE(LineOf(0)->completedLine);
   quarters(12);
   EXPECT_EQ(TimeText(), clock);
   EXPECT_EQ(game->currentTime(), 0.0f);
