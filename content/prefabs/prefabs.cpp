@@ -89,4 +89,9 @@ void RegisterPrefabs() {
   RegisterOverObjPrefab();
   RegisterRefreshGridPrefab();
   RegisterTimePrefab();
+  RegisterDataManagerPrefab();
+  RegisterMissionsPrefab();
+  RegisterMissionButtonPrefab();
+  RegisterLevelsTablePrefab();
+  RegisterTableLevelPrefab();
 }
