@@ -337,7 +337,7 @@ TEST_F(DrawLineMenusTest, TheLevelTableShowsLocksAndStarsOfTheWantedMission) {
   EXPECT_TRUE(Logged(LogLevel::Info, "New levels have been created"));
   EXPECT_EQ(GameObject::Find("TopTitle")->GetComponent<Text>()->text(), "5x5");
   const auto star = [](int level, const char* name) {
-    return GameObject::Find("Level-" + std::to_string(level) + "/" + name)->GetComponent<SpriteRenderer>()->sprite()->name();
+    return GameObject::Find("Level-" + std::to_string(level) + "/Stars/" + name)->GetComponent<SpriteRenderer>()->sprite()->name();
   };
   EXPECT_EQ(star(2, "FirstStar"), "starOn");
   EXPECT_EQ(star(2, "SecondStar"), "starOn");
