@@ -105,6 +105,7 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Drag: return Drag(c);
     case K::Touch: return Touch(c);
     case K::TapObject: return TapObject(c);
+    case K::DragThrough: return DragThrough(c);
     case K::Click: return Click(c);
     case K::Key: return Key(c);
     case K::Type: return Type(c);
@@ -139,19 +140,36 @@ Session::Result Session::Touch(const ScriptCommand& c) {
   return std::nullopt;
 }
 
-Session::Result Session::TapObject(const ScriptCommand& c) {
-  const bool path = IsObjectPath(c.text);
-  GameObject* go = path ? FindObjectByPath(world_, c.text, true) : GameObject::Find(c.text);
-  if (!go && path) return Expectation(c, "no active object at " + Quoted(c.text));
-  if (!go) return Failure(c, "no active object named " + Quoted(c.text));
+Session::Result Session::ObjectPoint(const ScriptCommand& c, const std::string& name, Vector2& at) {
+  const bool path = IsObjectPath(name);
+  GameObject* go = path ? FindObjectByPath(world_, name, true) : GameObject::Find(name);
+  if (!go && path) return Expectation(c, "no active object at " + Quoted(name));
+  if (!go) return Failure(c, "no active object named " + Quoted(name));
   Camera* cam = Camera::main();
   if (!cam) return Failure(c, "no main camera");
   const Collider* collider = go->GetComponent<Collider>();
   const BoxCollider2D* box = go->GetComponent<BoxCollider2D>();
-  const Vector3 at = collider ? collider->bounds().center : box ? box->worldCenter() : go->transform()->position();
-  const Vector3 screen = cam->WorldToScreenPoint(at);
-  if (screen.z <= 0.0f) return Failure(c, Quoted(c.text) + " is behind the main camera");
-  Tap(screen.x, screen.y);
+  const Vector3 centre = collider ? collider->bounds().center : box ? box->worldCenter() : go->transform()->position();
+  const Vector3 screen = cam->WorldToScreenPoint(centre);
+  if (screen.z <= 0.0f) return Failure(c, Quoted(name) + " is behind the main camera");
+  at = Vector2(screen.x, screen.y);
+  return std::nullopt;
+}
+
+Session::Result Session::TapObject(const ScriptCommand& c) {
+  Vector2 at;
+  if (Result r = ObjectPoint(c, c.text, at)) return r;
+  Tap(at.x, at.y);
+  return std::nullopt;
+}
+
+// Every point is found before the finger goes down, so a missing object runs no frame.
+Session::Result Session::DragThrough(const ScriptCommand& c) {
+  std::vector<Vector2> points(c.args.size() - 1);
+  for (std::size_t i = 1; i < c.args.size(); ++i) {
+    if (Result r = ObjectPoint(c, c.args[i], points[i - 1])) return r;
+  }
+  ScriptedDragThrough(world_.input(), points, c.frames, [this] { Step(); });
   return std::nullopt;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/script.h"
+#include "engine/math/vector2.h"
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 class World;
 
@@ -29,6 +31,9 @@ class Session {
   Result Drag(const ScriptCommand& c);
   Result Touch(const ScriptCommand& c);
   Result TapObject(const ScriptCommand& c);
+  Result DragThrough(const ScriptCommand& c);
+  // The screen point that tap-object and drag-through aim at on the object NAME (or at a path).
+  Result ObjectPoint(const ScriptCommand& c, const std::string& name, Vector2& at);
   Result Click(const ScriptCommand& c);
   Result Key(const ScriptCommand& c);
   Result Type(const ScriptCommand& c);
