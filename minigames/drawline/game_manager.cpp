@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/time/time.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
 #include "minigames/drawline/black_area.h"
@@ -275,8 +276,16 @@ void GameManager::Update() {
   else HideMarker();
 }
 
+Camera* GameManager::PointerCamera() {
+  if (cameraFrame_ != Time::frameCount() || !camera_) {
+    camera_ = Camera::main();
+    cameraFrame_ = Time::frameCount();
+  }
+  return camera_.get();
+}
+
 void GameManager::RayCast(Vector3 clickPosition, ClickType clickType) {
-  Camera* camera = Camera::main();
+  Camera* camera = PointerCamera();
   if (!camera) return;
   const Vector3 world = camera->ScreenToWorldPoint(clickPosition);
   const RaycastHit2D hit = Physics2D::Raycast(Vector2(world.x, world.y), Vector2::zero());
@@ -405,7 +414,7 @@ void GameManager::Release(Line* line) {
 
 void GameManager::DrawDraggingElement(Vector3 clickPosition) {
   GameObject* marker = draggingElement.get();
-  Camera* camera = Camera::main();
+  Camera* camera = PointerCamera();
   if (!marker || !camera) return;
   if (SpriteRenderer* r = draggingElementSpriteRenderer.get()) r->SetEnabled(true);
   Vector3 world = camera->ScreenToWorldPoint(clickPosition);

@@ -11,6 +11,7 @@
 #include "engine/time/routine.h"
 #include "minigames/drawline/level.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 
 class AudioClip;
 class AudioSource;
+class Camera;
 class GameObject;
 class GridCell;
 class Line;
@@ -106,10 +108,14 @@ class GameManager : public Behaviour {
   void PlaySound(const std::shared_ptr<AudioClip>& clip);
   void PlayMarkerEffect(bool play);
   void HideMarker();
+  // The main camera, looked up once a frame: the pointer is turned into the world up to three times a frame.
+  Camera* PointerCamera();
 
   int wantlevel_id = 1;
   float time_count = 20.0f;
   float current_time = 20.0f;
   Handle<Timer2> timer;
   Handle<AudioSource> effectsAudioSource;
+  Handle<Camera> camera_;
+  std::int64_t cameraFrame_ = -1;
 };
