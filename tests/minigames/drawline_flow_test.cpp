@@ -1,4 +1,5 @@
 #include "engine/canvas/graphic.h"
+#include "engine/core/prefab.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
@@ -211,5 +212,54 @@ TEST_F(DrawLineTest, TheHubStartsEveryVisitAfreshAtButtonFour) {
   EXPECT_EQ(LabelText("coin"), "0");
   EXPECT_EQ(LabelText("cup1"), "0");
 }
+
+}  // namespace
+
+namespace {
+
+// References that outlive their objects read as absent: the overlay's animator and the board across a reload.
+TEST_F(DrawLineTest, StaticReferencesReadAsAbsentOnceTheirSceneIsGone) {
+  Open();
+  const Handle<Animator> first = BlackArea::blackAreaAnimator.get();
+  const Handle<GridCell> cell = GameManager::gridCells->at(0);
+  Find<UIEvents>()->LoadGameScene();
+  Step(5);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(cell);
+  ASSERT_TRUE(BlackArea::blackAreaAnimator->get());
+  EXPECT_EQ(BlackArea::blackAreaAnimator->get()->gameObject(), GameObject::Find("BlackArea"));
+  Find<UIEvents>()->ExitLittleGame();
+  Step(2);
+  ASSERT_EQ(Scene(), "SelectLittleGameScene");
+  BlackArea::Show();
+  EXPECT_FALSE(UIEvents::instance->get());
+  EXPECT_FALSE(GameManager::gridLines->at(0));
+}
+
+TEST_F(DrawLineTest, AClosedInterstitialAfterTheSceneWentPaysNothing) {
+  KeepInterstitialsOpen();
+  GameDrawLineData::Current_Coin = 2;
+  Open();
+  const int purse = Coins();
+  Find<UIEvents>()->BackTOSelectGameScene();
+  ASSERT_EQ(Shows(), 1);
+  world().LoadSceneNow("GameDrawLine");
+  Step();
+  CloseInterstitial();
+  EXPECT_EQ(Scene(), "GameDrawLine");
+  EXPECT_EQ(Coins(), purse);
+}
+
+class DrawLineWithout : public DrawLineTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DrawLineWithout, TheBoardStillPlays) {
+  Prefab::Register(GetParam(), [] { return GameObject::Create("Elsewhere"); });
+  GameManager* game = Open();
+  EXPECT_TRUE(game->isRunning);
+  Solve(0, 1);
+  EXPECT_EQ(GameDrawLineData::Current_Cup, 1);
+  EXPECT_EQ(GameObject::Find("One shot audio") != nullptr, GetParam() != "AudioSources");
+}
+INSTANTIATE_TEST_SUITE_P(TheClockOrTheSoundSources, DrawLineWithout, ::testing::Values("Time", "AudioSources"));
 
 }  // namespace
