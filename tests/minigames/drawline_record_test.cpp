@@ -1,5 +1,6 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/prefab.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,6 +12,7 @@
 #include "minigames/drawline/mission.h"
 #include "minigames/drawline/stars_rating.h"
 #include "minigames/drawline/table_level.h"
+#include "minigames/drawline/ui_extension.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -377,6 +379,34 @@ TEST_F(DrawLineMenusTest, OnScrollEnablesOnlyTheLevelsInTheVisibleBand) {
   for (std::size_t i = 0; i < 6; ++i) LevelsTable::tableLevels.get()[i]->transform()->SetPosition(Vector3::zero());
   levels->OnScroll();
   EXPECT_TRUE(LevelsTable::tableLevels.get()[0]->GetComponent<Image>()->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawLineMenusTest, ALevelButtonWithoutAnIdTakesTheNumberInItsName) {
+  OpenMenus();
+  GameObject* go = Instantiate(Prefab("TableLevel"));
+  go->SetName("Level-7");
+  auto* level = go->GetComponent<TableLevel>();
+  level->ID = -1;
+  Step();
+  EXPECT_EQ(level->ID, 7);
+  GameObject* other = Instantiate(Prefab("TableLevel"));
+  other->SetName("Level-9");
+  Step();
+  EXPECT_EQ(other->GetComponent<TableLevel>()->ID, 1) << "a set ID stays";
+}
+
+TEST_F(DrawLineMenusTest, SetSizeResizesAboutThePivot) {
+  OpenMenus();
+  auto* rect = Instantiate(Prefab("TableLevel"))->GetComponent<RectTransform>();
+  rect->pivot = Vector2(0.25f, 1.0f);
+  const Vector2 min = rect->offsetMin(), max = rect->offsetMax();  // 90 x 90 about the origin
+  UIExtension::SetSize(rect, Vector2(130.0f, 50.0f));
+  EXPECT_EQ(rect->offsetMin(), min - Vector2(40.0f * 0.25f, -40.0f * 1.0f));
+  EXPECT_EQ(rect->offsetMax(), max + Vector2(40.0f * 0.75f, 0.0f));
 }
 
 }  // namespace
