@@ -9,6 +9,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/imgui/gui.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_touch.h"
 #include "engine/physics/box_collider_2d.h"
@@ -105,6 +106,10 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Drag: return Drag(c);
     case K::Touch: return Touch(c);
     case K::TapObject: return TapObject(c);
+    case K::Hold:
+      ScriptedHold(world_.input(), At(c.numbers[0], c.numbers[1]), c.frames, [this] { Step(); });
+      return std::nullopt;
+    case K::HoldObject: return HoldObject(c);
     case K::DragThrough: return DragThrough(c);
     case K::Click: return Click(c);
     case K::Key: return Key(c);
@@ -121,6 +126,11 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Inspect: return Inspect(c);
     case K::Tree: return Tree(c);
     case K::Ads: out_ << AdsLine() << "\n"; return std::nullopt;
+    case K::Gui:
+      if (const GUISystem* gui = world_.FindSystem<GUISystem>()) {
+        for (const std::string& line : GuiLines(gui->repaintDraws())) out_ << line << "\n";
+      }
+      return std::nullopt;
     case K::Joystick: world_.input().SetJoystickDirection(At(c.numbers[0], c.numbers[1])); return std::nullopt;
   }
   return std::nullopt;
@@ -140,7 +150,31 @@ Session::Result Session::Touch(const ScriptCommand& c) {
   return std::nullopt;
 }
 
-Session::Result Session::ObjectPoint(const ScriptCommand& c, const std::string& name, Vector2& at) {
+Session::Result Session::TapObject(const ScriptCommand& c) {
+  Vector2 at;
+  if (Result r = ObjectScreenPoint(c, c.text, at)) return r;
+  Tap(at.x, at.y);
+  return std::nullopt;
+}
+
+Session::Result Session::HoldObject(const ScriptCommand& c) {
+  Vector2 at;
+  if (Result r = ObjectScreenPoint(c, c.text, at)) return r;
+  ScriptedHold(world_.input(), at, c.frames, [this] { Step(); });
+  return std::nullopt;
+}
+
+// Every point is found before the finger goes down, so a missing object runs no frame.
+Session::Result Session::DragThrough(const ScriptCommand& c) {
+  std::vector<Vector2> points(c.args.size() - 1);
+  for (std::size_t i = 1; i < c.args.size(); ++i) {
+    if (Result r = ObjectScreenPoint(c, c.args[i], points[i - 1])) return r;
+  }
+  ScriptedDragThrough(world_.input(), points, c.frames, [this] { Step(); });
+  return std::nullopt;
+}
+
+Session::Result Session::ObjectScreenPoint(const ScriptCommand& c, const std::string& name, Vector2& point) {
   const bool path = IsObjectPath(name);
   GameObject* go = path ? FindObjectByPath(world_, name, true) : GameObject::Find(name);
   if (!go && path) return Expectation(c, "no active object at " + Quoted(name));
@@ -149,27 +183,10 @@ Session::Result Session::ObjectPoint(const ScriptCommand& c, const std::string& 
   if (!cam) return Failure(c, "no main camera");
   const Collider* collider = go->GetComponent<Collider>();
   const BoxCollider2D* box = go->GetComponent<BoxCollider2D>();
-  const Vector3 centre = collider ? collider->bounds().center : box ? box->worldCenter() : go->transform()->position();
-  const Vector3 screen = cam->WorldToScreenPoint(centre);
+  const Vector3 at = collider ? collider->bounds().center : box ? box->worldCenter() : go->transform()->position();
+  const Vector3 screen = cam->WorldToScreenPoint(at);
   if (screen.z <= 0.0f) return Failure(c, Quoted(name) + " is behind the main camera");
-  at = Vector2(screen.x, screen.y);
-  return std::nullopt;
-}
-
-Session::Result Session::TapObject(const ScriptCommand& c) {
-  Vector2 at;
-  if (Result r = ObjectPoint(c, c.text, at)) return r;
-  Tap(at.x, at.y);
-  return std::nullopt;
-}
-
-// Every point is found before the finger goes down, so a missing object runs no frame.
-Session::Result Session::DragThrough(const ScriptCommand& c) {
-  std::vector<Vector2> points(c.args.size() - 1);
-  for (std::size_t i = 1; i < c.args.size(); ++i) {
-    if (Result r = ObjectPoint(c, c.args[i], points[i - 1])) return r;
-  }
-  ScriptedDragThrough(world_.input(), points, c.frames, [this] { Step(); });
+  point = Vector2(screen.x, screen.y);
   return std::nullopt;
 }
 
@@ -182,6 +199,14 @@ Session::Result Session::Click(const ScriptCommand& c) {
       if (!rt) return Failure(c, "the canvas button " + Quoted(c.text) + " has no rectangle");
       const Vector2 centre = rt->screenRect().center();
       Tap(centre.x, centre.y);
+      return std::nullopt;
+    }
+  }
+  if (!button && !path) {
+    const GUISystem* gui = world_.FindSystem<GUISystem>();
+    if (const GUIDraw* b = gui && !c.text.empty() ? gui->FindButton(c.text) : nullptr) {
+      const Vector2 centre = b->screen.center();
+      Tap(centre.x, static_cast<float>(Screen::height()) - centre.y);
       return std::nullopt;
     }
   }

@@ -31,9 +31,11 @@ class Session {
   Result Drag(const ScriptCommand& c);
   Result Touch(const ScriptCommand& c);
   Result TapObject(const ScriptCommand& c);
+  Result HoldObject(const ScriptCommand& c);
   Result DragThrough(const ScriptCommand& c);
-  // The screen point that tap-object and drag-through aim at on the object NAME (or at a path).
-  Result ObjectPoint(const ScriptCommand& c, const std::string& name, Vector2& at);
+  // Where tap-object, hold-object and drag-through touch the object NAME (or at a path), or the result that stops
+  // the script.
+  Result ObjectScreenPoint(const ScriptCommand& c, const std::string& name, Vector2& at);
   Result Click(const ScriptCommand& c);
   Result Key(const ScriptCommand& c);
   Result Type(const ScriptCommand& c);

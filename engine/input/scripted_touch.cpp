@@ -43,3 +43,14 @@ void ScriptedDragThrough(InputState& input, const std::vector<Vector2>& points, 
   QueueScriptedTouch(input, 0, TouchPhase::Ended, points.back());
   step();
 }
+
+void ScriptedHold(InputState& input, Vector2 at, long long stillFrames, const std::function<void()>& step) {
+  QueueScriptedTouch(input, 0, TouchPhase::Began, at);
+  step();
+  for (long long i = 0; i < stillFrames; ++i) {
+    QueueScriptedTouch(input, 0, TouchPhase::Stationary, at);
+    step();
+  }
+  QueueScriptedTouch(input, 0, TouchPhase::Ended, at);
+  step();
+}

@@ -19,3 +19,6 @@ void ScriptedDrag(InputState& input, Vector2 from, Vector2 to, long long moves, 
 // ends on the last point in the frame after. Fewer than two points: a tap where there is one, else nothing.
 void ScriptedDragThrough(InputState& input, const std::vector<Vector2>& points, long long moves,
                          const std::function<void()>& step);
+// Touch 0 begins at `at`, stays there `stillFrames` frames (Stationary), and ends there in the frame after:
+// stillFrames + 2 steps.
+void ScriptedHold(InputState& input, Vector2 at, long long stillFrames, const std::function<void()>& step);
