@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/levels/draw_line_levels.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -57,6 +58,11 @@ class DrawLineTest : public MiniGameTest {
   }
   float dragDt = kDt;  // the frame time of a finger's frames
 
+  // A finger taps the canvas button of that name.
+  void Press(const char* name) {
+    const Rect r = GameObject::Find(name)->GetComponent<RectTransform>()->screenRect();
+    Tap(r.center().x, r.center().y);
+  }
   // Lets the reload after a win finish.
   void Reloaded() { Step(5); }
 };

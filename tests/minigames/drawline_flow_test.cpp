@@ -112,7 +112,7 @@ TEST_F(DrawLineTest, AReplayFromThePanelKeepsTheVisitAndRestartsTheCountdown) {
   Open(1, 2);
   Advance(21.0f);
   ASSERT_TRUE(GameObject::Find("over_obj"));
-  Find<UIEvents>()->LoadGameScene();
+  Press("LoadGameScene");
   Step(5);
   GameManager* game = Find<GameManager>();
   EXPECT_EQ(game->wantlevelId(), 2);
@@ -143,7 +143,7 @@ TEST_F(DrawLineTest, RefreshGridClearsJoinedLinesAndRestartsOnlyTheCountUp) {
   Advance(4.5f);
   EXPECT_EQ(TimeText(), "Time : 5");
   const float left = game->currentTime();
-  game->RefreshGrid();
+  Press("RefreshGrid");
   EXPECT_EQ(TimeText(), "Time : 1");
   EXPECT_EQ(Timer2::timeInSeconds, 1);
   EXPECT_FALSE(LineOf(0)->completedLine);
