@@ -94,4 +94,6 @@ void RegisterPrefabs() {
   RegisterMissionButtonPrefab();
   RegisterLevelsTablePrefab();
   RegisterTableLevelPrefab();
+  RegisterEscapeEventPrefab();
+  RegisterLogoPrefab();
 }

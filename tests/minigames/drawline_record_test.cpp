@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "minigames/drawline/data_manager.h"
 #include "minigames/drawline/draw_line_record.h"
+#include "minigames/drawline/escape_event.h"
 #include "minigames/drawline/levels_manager.h"
 #include "minigames/drawline/levels_table.h"
 #include "minigames/drawline/mission.h"
@@ -407,6 +408,39 @@ TEST_F(DrawLineMenusTest, SetSizeResizesAboutThePivot) {
   UIExtension::SetSize(rect, Vector2(130.0f, 50.0f));
   EXPECT_EQ(rect->offsetMin(), min - Vector2(40.0f * 0.25f, -40.0f * 1.0f));
   EXPECT_EQ(rect->offsetMax(), max + Vector2(40.0f * 0.75f, 0.0f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawLineMenusTest, TheBackKeyOpensTheNamedSceneAndTheSplashOpensMain) {
+  OpenMenus();
+  auto* escape = Instantiate(Prefab("EscapeEvent"))->GetComponent<EscapeEvent>();
+  KeyDown(KeyCode::Escape);
+  Step(5);
+  EXPECT_EQ(Scene(), "DrawLineMenus") << "no scene named: nothing";
+  escape->sceneName = "SelectLittleGameScene";
+  escape->leaveTheApplication = true;
+  KeyUp(KeyCode::Escape);
+  Step();
+  KeyDown(KeyCode::Escape);
+  Step(5);
+  EXPECT_EQ(Scene(), "DrawLineMenus") << "leaving the application without its dialog: nothing";
+  escape->leaveTheApplication = false;
+  KeyUp(KeyCode::Escape);
+  Step();
+  KeyDown(KeyCode::Escape);
+  Step(2);
+  EXPECT_EQ(Scene(), "DrawLineMenus") << "the load takes its frames";
+  Step(3);
+  EXPECT_EQ(Scene(), "SelectLittleGameScene");
+
+  Instantiate(Prefab("Logo"));
+  Advance(4.9f);
+  EXPECT_FALSE(Logged(LogLevel::Error, "Scene 'Main' is not in the build"));
+  Advance(0.2f);
+  EXPECT_TRUE(Logged(LogLevel::Error, "Scene 'Main' is not in the build"));
 }
 
 }  // namespace
