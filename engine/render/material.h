@@ -6,6 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // What a renderer draws a surface with: a shader by name, a tint (white unless set) and a main texture
 // shifted by an offset in texture units. Copying a material makes an independent instance with the same
@@ -17,6 +20,8 @@ class Material {
   static std::shared_ptr<Material> FromShader(std::string shaderName);
 
   const std::string& shaderName() const { return shaderName_; }
+  // Draws with the shader of that name from now on.
+  void SetShader(std::string shaderName) { shaderName_ = std::move(shaderName); }
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -27,6 +32,10 @@ class Material {
   void SetColor(Color color) { color_ = color; }
   Vector2 mainTextureOffset() const { return mainTextureOffset_; }
   void SetMainTextureOffset(Vector2 offset) { mainTextureOffset_ = offset; }
+  // The offset of a texture property by its shader name; "_MainTex" is the main texture's. A property
+  // never set reads (0, 0).
+  Vector2 GetTextureOffset(std::string_view property) const;
+  void SetTextureOffset(std::string_view property, Vector2 offset);
 
  private:
   std::string name_;
@@ -34,4 +43,5 @@ class Material {
   std::shared_ptr<Texture2D> mainTexture_;
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
   Vector2 mainTextureOffset_;
+  std::vector<std::pair<std::string, Vector2>> textureOffsets_;  // the properties besides "_MainTex"
 };
