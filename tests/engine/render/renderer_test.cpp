@@ -1,6 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/render/material.h"
+#include "engine/render/primitive.h"
+#include "engine/render/ray.h"
 #include "engine/render/texture2d.h"
 #include "tests/support/headless_test.h"
 
@@ -99,6 +104,43 @@ TEST_F(RendererTest, PixelsOutsideTheTextureReadTheNearestEdge) {
   EXPECT_EQ(texture->GetPixel(9, 0), Color::green());
   EXPECT_EQ(texture->GetPixel(0, 9), Color::blue());
   EXPECT_EQ(texture->GetPixel(1, 1), Color::black());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MaterialTest, TextureOffsetsByPropertyNameWithMainTexTheMainTexture) {
+  Material m("m");
+  m.SetTextureOffset("_MainTex", Vector2(0.25f, 0.5f));
+  EXPECT_EQ(m.mainTextureOffset(), Vector2(0.25f, 0.5f));
+  m.SetMainTextureOffset(Vector2(1.0f, 2.0f));
+  EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(1.0f, 2.0f));
+  m.SetTextureOffset("_BumpMap", Vector2(3.0f, 4.0f));
+  m.SetTextureOffset("_BumpMap", Vector2(5.0f, 6.0f));
+  EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2(5.0f, 6.0f));
+  EXPECT_EQ(m.GetTextureOffset("_Other"), Vector2());
+  EXPECT_EQ(m.mainTextureOffset(), Vector2(1.0f, 2.0f));
+  m.SetShader("Self-Illumin/Diffuse");
+  EXPECT_EQ(m.shaderName(), "Self-Illumin/Diffuse");
+  const Material copy = m;
+  m.SetTextureOffset("_BumpMap", Vector2());
+  EXPECT_EQ(copy.GetTextureOffset("_BumpMap"), Vector2(5.0f, 6.0f));
+}
+
+class PrimitiveTest : public HeadlessTest {};
+
+TEST_F(PrimitiveTest, APlaneHasARendererAndAFlatColliderThatRaysHit) {
+  GameObject* plane = CreatePrimitive(PrimitiveType::Plane);
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(plane->name(), "Plane");
+  ASSERT_NE(plane->GetComponent<Renderer>(), nullptr);
+  EXPECT_EQ(plane->GetComponent<Renderer>()->sharedMaterial()->shaderName(), "Standard");
+  auto* box = plane->GetComponent<BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  RaycastHit hit;
+  EXPECT_TRUE(box->Raycast(Ray(Vector3(4.9f, 5.0f, -4.9f), Vector3(0.0f, -1.0f, 0.0f)), hit, 100.0f));
+  EXPECT_FALSE(box->Raycast(Ray(Vector3(5.1f, 5.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f)), hit, 100.0f));
 }
 
 }  // namespace
