@@ -130,6 +130,8 @@ bool GuitarGameplay::StartPlaying(int playlistIndex) {
   player->Stop();
   ResetGameStateValues();
   currentSong_ = playlistIndex;
+  shownScore_ = -1;
+  shownCoins_ = -1;
   song_ = Playlist[playlistIndex];
   paid_ = false;
   player->SetSong(song_);
@@ -152,6 +154,8 @@ void GuitarGameplay::DestroyNoteObjects() {
 
 void GuitarGameplay::CreateNoteObjects() {
   DestroyNoteObjects();
+  notesInOrder_ = std::is_sorted(song_->Notes.begin(), song_->Notes.end(),
+                                 [](const Note& a, const Note& b) { return a.Time < b.Time; });
   NoteObjects.reserve(song_->Notes.size());
   views_.reserve(song_->Notes.size());
   for (const Note& note : song_->Notes) {
@@ -254,9 +258,16 @@ const GuitarGameplay::NoteView* GuitarGameplay::View(std::size_t index) const {
 
 void GuitarGameplay::UpdateNotes(float beat) {
   const std::size_t count = std::min(song_->Notes.size(), views_.size());
+  std::array<bool, 5> pressed{};
+  if (const ::ControlInput* input = ControlInput.get())
+    for (int s = 0; s < 5; ++s) pressed[s] = input->WasButtonJustPressed(s);
   for (std::size_t i = 0; i < count; ++i) {
-    UpdateNotePosition(i, beat);
-    if (IsNoteHit(i)) {
+    // In a chart in time order the notes past the shown beats have never been shown: nothing to do for them.
+    if (notesInOrder_ && !(song_->Notes[i].Time < beat + kBeatsShownAhead)) break;
+    const NoteView* v = View(i);
+    if (!v) continue;
+    UpdateNotePosition(*v, song_->Notes[i], beat);
+    if (IsNoteHit(*v, song_->Notes[i], pressed)) {
       const Note& note = song_->Notes[i];
       HasHitNoteOnStringIndexThisFrame[note.StringIndex] = true;
       HideNote(i);
@@ -268,40 +279,33 @@ void GuitarGameplay::UpdateNotes(float beat) {
       if (note.Length > 0.0f) StartTrailHitRoutineForNote(i);
       else ShowFireParticlesForNote(i);
     }
-    WasNoteMissed(i);
+    WasNoteMissed(*v);
   }
 }
 
-void GuitarGameplay::UpdateNotePosition(std::size_t index, float beat) {
-  const Note& note = song_->Notes[index];
+void GuitarGameplay::UpdateNotePosition(const NoteView& v, const Note& note, float beat) {
   if (!(note.Time < beat + kBeatsShownAhead)) return;
-  const NoteView* v = View(index);
-  if (!v) return;
-  GameObject* go = v->transform->gameObject();
+  GameObject* go = v.transform->gameObject();
   if (!go->activeSelf()) {
     go->SetActive(true);
-    SetRendererEnabled(v->renderer, true);
-    if (note.Length > 0.0f) SetRendererEnabled(v->trail, true);
+    SetRendererEnabled(v.renderer, true);
+    if (note.Length > 0.0f) SetRendererEnabled(v.trail, true);
   }
-  Vector3 p = v->transform->position();
+  Vector3 p = v.transform->position();
   p.z = (note.Time - beat - 0.5f) / kBeatsShownAhead * kNeckLength;
-  v->transform->SetPosition(p);
+  v.transform->SetPosition(p);
 }
 
-bool GuitarGameplay::IsNoteHit(std::size_t index) {
-  const Note& note = song_->Notes[index];
-  ::ControlInput* input = ControlInput.get();
-  if (!input || !input->WasButtonJustPressed(note.StringIndex)) return false;
+bool GuitarGameplay::IsNoteHit(const NoteView& v, const Note& note, const std::array<bool, 5>& justPressed) const {
+  if (!justPressed[note.StringIndex]) return false;
   if (HasHitNoteOnStringIndexThisFrame[note.StringIndex]) return false;
-  const NoteView* v = View(index);
-  if (!v || !v->renderer || !v->renderer->enabled()) return false;
-  return IsInHitZone(v->transform->position().z);
+  if (!v.renderer || !v.renderer->enabled()) return false;
+  return IsInHitZone(v.transform->position().z);
 }
 
-void GuitarGameplay::WasNoteMissed(std::size_t index) {
-  const NoteView* v = View(index);
-  if (!v || !v->renderer || !v->renderer->enabled() || v->transform->position().z > 0.0f) return;
-  HideNote(index);
+void GuitarGameplay::WasNoteMissed(const NoteView& v) {
+  if (!v.renderer || !v.renderer->enabled() || v.transform->position().z > 0.0f) return;
+  v.renderer->SetEnabled(false);
   Multiplier = 1.0f;
   Streak = 0.0f;
   NumNotesMissed += 1.0f;
@@ -369,11 +373,19 @@ void GuitarGameplay::SetLabel(const Handle<UILabel>& label, const std::string& t
   if (UILabel* l = label.get()) l->SetText(text);
 }
 
+// The labels change only when the whole numbers they show do, so a frame makes no text.
 void GuitarGameplay::UpdateGuiScore() {
-  SetLabel(score_label, Whole(Score));
-  if (Score > Best_Score) SetLabel(score_best_label, Whole(Score));
-  SetLabel(coin_label, std::to_string(coin_num));
-  SetLabel(coin_finished_label, std::to_string(coin_num));
+  const long long score = static_cast<long long>(std::floor(Score));
+  if (score != shownScore_) {
+    shownScore_ = score;
+    SetLabel(score_label, std::to_string(score));
+    if (Score > Best_Score) SetLabel(score_best_label, std::to_string(score));
+  }
+  if (coin_num != shownCoins_) {
+    shownCoins_ = coin_num;
+    SetLabel(coin_label, std::to_string(coin_num));
+    SetLabel(coin_finished_label, std::to_string(coin_num));
+  }
 }
 
 void GuitarGameplay::UpdateGuiMultiplier() { Multiplier = std::clamp(std::ceil(Streak / 10.0f), 1.0f, 10.0f); }

@@ -98,10 +98,10 @@ class GuitarGameplay : public Behaviour {
   void ResetHasHitNoteOnStringIndexArray();
   void UpdateNeckTextureOffset(float beat);
   void UpdateNotes(float beat);
-  void UpdateNotePosition(std::size_t index, float beat);
-  bool IsNoteHit(std::size_t index);
+  void UpdateNotePosition(const NoteView& v, const Note& note, float beat);
+  bool IsNoteHit(const NoteView& v, const Note& note, const std::array<bool, 5>& justPressed) const;
   static bool IsInHitZone(float z) { return z > kHitZoneEnd && z < kHitZoneBeginning; }
-  void WasNoteMissed(std::size_t index);
+  void WasNoteMissed(const NoteView& v);
   void HideNote(std::size_t index);
   void StartTrailHitRoutineForNote(std::size_t index);
   Routine TrailHitRoutine(std::size_t noteIndex, Handle<Transform> trail);
@@ -118,5 +118,8 @@ class GuitarGameplay : public Behaviour {
   std::shared_ptr<SongData> song_;  // the song of the latest start
   std::vector<NoteView> views_;     // the renderers and transforms of NoteObjects, same index
   int currentSong_ = -1;
+  long long shownScore_ = -1;  // what the labels show, -1 before the first frame of a play
+  int shownCoins_ = -1;
+  bool notesInOrder_ = true;  // the chart of the latest build is in time order
   bool paid_ = true;  // the song of the latest start has paid
 };

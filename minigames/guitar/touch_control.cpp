@@ -15,10 +15,11 @@ void TouchControl::Update() {
   ::ControlInput* input = ControlInput.get();
   if (!input) return;
   StringChanges.fill(false);
-  Camera* camera = Camera::main();
-  for (int t = 0; camera && t < Input::touchCount(); ++t) {
+  Camera* camera = nullptr;  // looked up only for a touch that counts: the lookup walks the scene
+  for (int t = 0; t < Input::touchCount(); ++t) {
     const Touch touch = Input::GetTouch(t);
     if (touch.phase != TouchPhase::Moved && touch.phase != TouchPhase::Stationary) continue;
+    if (!camera && !(camera = Camera::main())) break;
     const Ray ray = camera->ScreenPointToRay(Vector3(touch.position.x, touch.position.y, 0.0f));
     for (int i = 0; i < ::ControlInput::NumStrings; ++i) {
       GameObject* button = input->GetStringButton(i);
