@@ -375,7 +375,8 @@ TEST_F(GuitarFlowTest, BadSongsAreRefused) {
       {"empty", {}, "GuitarGameplay: the playlist has no song 0"},
       {"null", {nullptr}, "GuitarGameplay: the playlist has no song 0"},
       {"no music", {silent}, "GuitarGameplay: the song 'Test' has no music"},
-      {"string 5", {MakeSong({{4.0f, 0, 0.0f}, {5.0f, 5, 0.0f}})}, "GuitarGameplay: the song 'Test' has a note on string 5"},
+      {"string 5", {MakeSong({{4.0f, 0, 0.0f}, {5.0f, 5, 0.0f}})},
+       "GuitarGameplay: the song 'Test' has a note on string 5"},
       {"string -1", {MakeSong({{4.0f, -1, 0.0f}})}, "GuitarGameplay: the song 'Test' has a note on string -1"},
   };
   for (const Case& c : cases) {

@@ -21,16 +21,6 @@
 
 namespace {
 
-UILabel* Label(const std::string& name, Transform* parent, Vector3 at, const std::string& text, int size) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  go->transform()->SetLocalPosition(at);
-  auto* label = go->AddComponent<UILabel>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  return label;
-}
-
 // The menus' skin: buttons 60 pixels high with margins of 4, in font 30.
 std::shared_ptr<GUISkin> MenuSkin(const std::string& name) {
   auto skin = std::make_shared<GUISkin>(name);
@@ -71,10 +61,10 @@ GameObject* BuildGuitarGameplay() {
   canvas->transform()->SetParent(root->transform(), false);
   canvas->AddComponent<Canvas>();
   GameObject* hud = CanvasElement("hud", canvas->transform(), {400.0f, 240.0f}, {800.0f, 480.0f});
-  game->score_label = Label("score_label", hud->transform(), {-320.0f, 210.0f, 0.0f}, "0", 28);
-  game->score_best_label = Label("score_best_label", hud->transform(), {-160.0f, 210.0f, 0.0f}, "0", 28);
-  game->coin_label = Label("coin_label", hud->transform(), {0.0f, 210.0f, 0.0f}, "0", 28);
-  game->TimeText = Label("TimeText", hud->transform(), {0.0f, 60.0f, 0.0f}, "", 72);
+  game->score_label = CanvasLabel("score_label", hud->transform(), {-320.0f, 210.0f, 0.0f}, "0", 28);
+  game->score_best_label = CanvasLabel("score_best_label", hud->transform(), {-160.0f, 210.0f, 0.0f}, "0", 28);
+  game->coin_label = CanvasLabel("coin_label", hud->transform(), {0.0f, 210.0f, 0.0f}, "0", 28);
+  game->TimeText = CanvasLabel("TimeText", hud->transform(), {0.0f, 60.0f, 0.0f}, "", 72);
   CanvasButton("ShowMenu", hud->transform(), {340.0f, 205.0f}, {100.0f, 60.0f}, "Pause")
       ->AddListener(static_cast<BaseMenu*>(pause), &BaseMenu::ShowMenu);
 
@@ -85,7 +75,7 @@ GameObject* BuildGuitarGameplay() {
 
   GameObject* finished = CanvasElement("finished_panel", canvas->transform(), {400.0f, 240.0f}, {500.0f, 360.0f});
   menu->finished_panel = finished;
-  game->coin_finished_label = Label("coin_finished_label", finished->transform(), {0.0f, 80.0f, 0.0f}, "0", 40);
+  game->coin_finished_label = CanvasLabel("coin_finished_label", finished->transform(), {0.0f, 80.0f, 0.0f}, "0", 40);
   CanvasButton("RestartGame", finished->transform(), {-120.0f, -80.0f}, {200.0f, 80.0f}, "Again")
       ->AddListener(menu, &MainMenu::RestartGame);
   CanvasButton("EndLittleGame", finished->transform(), {120.0f, -80.0f}, {200.0f, 80.0f}, "Leave")
