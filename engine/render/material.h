@@ -32,8 +32,7 @@ class Material {
   void SetColor(Color color) { color_ = color; }
   Vector2 mainTextureOffset() const { return mainTextureOffset_; }
   void SetMainTextureOffset(Vector2 offset) { mainTextureOffset_ = offset; }
-  // The offset of a texture property by its shader name; "_MainTex" is the main texture's. A property
-  // never set reads (0, 0).
+  // The offset of a texture by its shader property name; "_MainTex" is the main texture's. (0, 0) until set.
   Vector2 GetTextureOffset(std::string_view property) const;
   void SetTextureOffset(std::string_view property, Vector2 offset);
 
@@ -43,5 +42,5 @@ class Material {
   std::shared_ptr<Texture2D> mainTexture_;
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
   Vector2 mainTextureOffset_;
-  std::vector<std::pair<std::string, Vector2>> textureOffsets_;  // the properties besides "_MainTex"
+  std::vector<std::pair<std::string, Vector2>> offsets_;  // other properties, in the order first set
 };

@@ -58,8 +58,9 @@ std::shared_ptr<Material> Material::FromShader(std::string shaderName) {
 
 Vector2 Material::GetTextureOffset(std::string_view property) const {
   if (property == "_MainTex") return mainTextureOffset_;
-  for (const auto& [name, offset] : textureOffsets_)
+  for (const auto& [name, offset] : offsets_) {
     if (name == property) return offset;
+  }
   return Vector2();
 }
 
@@ -68,11 +69,11 @@ void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
     mainTextureOffset_ = offset;
     return;
   }
-  for (auto& [name, value] : textureOffsets_) {
+  for (auto& [name, value] : offsets_) {
     if (name == property) {
       value = offset;
       return;
     }
   }
-  textureOffsets_.emplace_back(std::string(property), offset);
+  offsets_.emplace_back(std::string(property), offset);
 }

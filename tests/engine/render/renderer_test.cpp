@@ -110,22 +110,21 @@ TEST_F(RendererTest, PixelsOutsideTheTextureReadTheNearestEdge) {
 
 namespace {
 
-TEST(MaterialTest, TextureOffsetsByPropertyNameWithMainTexTheMainTexture) {
-  Material m("m");
-  m.SetTextureOffset("_MainTex", Vector2(0.25f, 0.5f));
-  EXPECT_EQ(m.mainTextureOffset(), Vector2(0.25f, 0.5f));
-  m.SetMainTextureOffset(Vector2(1.0f, 2.0f));
-  EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(1.0f, 2.0f));
-  m.SetTextureOffset("_BumpMap", Vector2(3.0f, 4.0f));
-  m.SetTextureOffset("_BumpMap", Vector2(5.0f, 6.0f));
-  EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2(5.0f, 6.0f));
-  EXPECT_EQ(m.GetTextureOffset("_Other"), Vector2());
-  EXPECT_EQ(m.mainTextureOffset(), Vector2(1.0f, 2.0f));
+TEST_F(RendererTest, TextureOffsetsByPropertyNameAndTheMainOneIsShared) {
+  Material m("sky");
+  EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2());
+  m.SetTextureOffset("_MainTex", Vector2(0.5f, 0));
+  m.SetTextureOffset("_BumpMap", Vector2(0.25f, 1));
+  m.SetTextureOffset("_BumpMap", Vector2(0.75f, 1));
+  EXPECT_EQ(m.mainTextureOffset(), Vector2(0.5f, 0));
+  EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2(0.75f, 1));
+  m.SetMainTextureOffset(Vector2(2, 2));
+  EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(2, 2));
+  Material copy = m;
+  copy.SetTextureOffset("_BumpMap", Vector2());
+  EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2(0.75f, 1));
   m.SetShader("Self-Illumin/Diffuse");
   EXPECT_EQ(m.shaderName(), "Self-Illumin/Diffuse");
-  const Material copy = m;
-  m.SetTextureOffset("_BumpMap", Vector2());
-  EXPECT_EQ(copy.GetTextureOffset("_BumpMap"), Vector2(5.0f, 6.0f));
 }
 
 class PrimitiveTest : public HeadlessTest {};
