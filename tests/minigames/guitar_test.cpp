@@ -3,7 +3,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/time/time.h"
 #include "engine/widgets/ui_label.h"
+#include "minigames/guitar/timer.h"
 #include "tests/minigames/guitar_fixture.h"
 
 #include <cmath>
@@ -307,6 +309,28 @@ TEST_F(GuitarTest, PracticeSong) {
   EXPECT_EQ(song->Notes.back().Time, 34.0f);
   EXPECT_EQ(song->Notes.back().StringIndex, 0);
   EXPECT_EQ(song->Notes.back().Length, 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuitarTest, TimerMeasuresNamedStretchesOfRealTime) {
+  Timer timer;
+  timer.StartTimer("a");
+  Step(30);
+  timer.StartTimer("b");  // closes "a"
+  Time::SetTimeScale(0.0f);  // real time runs on
+  Step(60);
+  timer.StopTimer();
+  Time::SetTimeScale(1.0f);
+  ASSERT_EQ(timer.GetTimers().size(), 2u);
+  EXPECT_NEAR(timer.GetTime("a"), 0.5f, 1e-4f);
+  EXPECT_NEAR(timer.GetTime("b"), 1.0f, 1e-4f);
+  EXPECT_EQ(timer.GetTime("c"), 0.0f);
+  EXPECT_NEAR(timer.GetTotalTime(), 1.5f, 1e-4f);
+  timer.Clear();
+  EXPECT_TRUE(timer.GetTimers().empty());
 }
 
 }  // namespace
