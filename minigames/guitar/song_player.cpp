@@ -52,6 +52,7 @@ void SongPlayer::Pause() {
 }
 
 void SongPlayer::Stop() {
+  StopAllCoroutines();  // a music start still waiting for its lead-in
   if (AudioSource* s = source_.get()) s->Stop();
   WasPlaying = false;
   IsSongPlaying = false;

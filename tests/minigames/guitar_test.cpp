@@ -334,3 +334,18 @@ TEST_F(GuitarTest, TimerMeasuresNamedStretchesOfRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuitarTest, AStartDuringTheLeadInDropsTheWaitingMusicStart) {
+  Open();
+  auto lead = MakeSong({}, 20.0f, 120.0f, 4.0f);  // the music waits 2 s
+  Play(lead);
+  Advance(1.0f);
+  ASSERT_TRUE(game->StartPlaying(0));
+  Advance(1.5f);  // the first play's music would have started by now
+  EXPECT_FALSE(player->source()->isPlaying());
+  EXPECT_FALSE(player->IsPlaying());  // the new countdown runs
+}
+
+}  // namespace
