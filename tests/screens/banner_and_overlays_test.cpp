@@ -10,6 +10,7 @@
 #include "screens/ui_panel_default_state.h"
 #include "screens/ui_panel_earn_money.h"
 #include "screens/ui_panel_happ_state.h"
+#include "screens/ui_panel_shop_button.h"
 #include "minigames/ui_panel_play_game.h"
 #include "screens/ui_panel_top_ads.h"
 
@@ -55,6 +56,8 @@ TEST_F(BannerTest, EveryWayOutOfAHomeSceneHidesTheBannerFirst) {
       {"banner switch: mini-games", "BedRoomScene", [] { UIPanelTopAds::instance->get()->OpenGameScene(); }},
       {"play overlay: reset", "OutDoorScene", [] { UIPanelHappState::instance->get()->ResetPosition(); }},
       {"earn-money: mini-games", "KitChenScene", [] { UIPanelEarnMoney::instance->get()->OpenPlayGamePanel(); }},
+      {"needs panel: mini-games", "OutDoorScene", [] { UIPanelpetState::instance->get()->OpenGameEarnPanel(); }},
+      {"shop menu: cat shop", "InDoorScene", [] { UIPanelShopButton::instance->get()->OpenShopRoomScene(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caller);
