@@ -7,6 +7,7 @@
 #include "screens/ui_panel_level.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,12 +27,12 @@ TEST_F(LevelPanelSceneTest, OpeningThroughTheDisplayHidesTheSceneAndNeedButtonsA
   const struct {
     const char* scene;
     const char* lastScene;
-    const char* needButton;
+    std::vector<const char*> needButtons;
     const char* sceneButton;
     bool kitchen;
   } cases[] = {
-      {"BedRoomScene", "InDoorScene", "_buttonsleep", "_indoor", false},
-      {"KitChenScene", "OutDoorScene", "_buttoneat", "_outdoor", true},
+      {"BedRoomScene", "InDoorScene", {"_buttonsleep", "_buttonfullads"}, "_indoor", false},  // sleep low: refill offered
+      {"KitChenScene", "OutDoorScene", {"_buttoneat"}, "_outdoor", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -41,7 +42,7 @@ TEST_F(LevelPanelSceneTest, OpeningThroughTheDisplayHidesTheSceneAndNeedButtonsA
     Enter(c.scene);
     UIPanelpetState::Show();
     Advance(0.6f, kFrame);  // the kitchen panel shows half a second after the start
-    ASSERT_TRUE(Shown(PanelPart(c.needButton)));
+    for (const char* b : c.needButtons) ASSERT_TRUE(Shown(PanelPart(b))) << b;
     ASSERT_TRUE(Shown(HudPart(c.sceneButton)));
     PanelSceneKitchen* kitchen = PanelSceneKitchen::instance->get();
     ASSERT_EQ(kitchen != nullptr, c.kitchen);
@@ -52,7 +53,7 @@ TEST_F(LevelPanelSceneTest, OpeningThroughTheDisplayHidesTheSceneAndNeedButtonsA
 
     Press(HudPart("OpenLevelPanelButtonLayer"));
     EXPECT_TRUE(UIPanelLevel::is_on);
-    EXPECT_FALSE(Shown(PanelPart(c.needButton)));
+    for (const char* b : c.needButtons) EXPECT_FALSE(Shown(PanelPart(b))) << b;
     EXPECT_FALSE(Shown(HudPart(c.sceneButton)));
     if (kitchen) {
       EXPECT_FALSE(PanelSceneKitchen::is_on);
@@ -62,7 +63,7 @@ TEST_F(LevelPanelSceneTest, OpeningThroughTheDisplayHidesTheSceneAndNeedButtonsA
     Advance(1.0f, kFrame);  // the rows slide into place
     Press(LevelPart("levelbutton_list1/ClosePanelLevel"));
     EXPECT_FALSE(UIPanelLevel::is_on);
-    EXPECT_TRUE(Shown(PanelPart(c.needButton)));
+    for (const char* b : c.needButtons) EXPECT_TRUE(Shown(PanelPart(b))) << b;
     EXPECT_TRUE(Shown(HudPart(c.sceneButton)));
     if (kitchen) {
       EXPECT_TRUE(PanelSceneKitchen::is_on);
