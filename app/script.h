@@ -8,7 +8,7 @@
 struct ScriptCommand {
   enum class Kind {
     Wait, Frames, Tap, Drag, Touch, TapObject, Click, Key, Clock, SetPref, Status,
-    ExpectScene, ExpectActive, ExpectPref, ExpectText, Quit, Inspect, Tree, Ads, Tagged, Joystick, Type
+    ExpectScene, ExpectActive, ExpectPref, ExpectText, Quit, Inspect, Tree, Ads, Tagged, Joystick, Type, Gui
   };
   Kind kind;
   int line = 0;
