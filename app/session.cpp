@@ -106,6 +106,10 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Drag: return Drag(c);
     case K::Touch: return Touch(c);
     case K::TapObject: return TapObject(c);
+    case K::Hold:
+      ScriptedHold(world_.input(), At(c.numbers[0], c.numbers[1]), c.frames, [this] { Step(); });
+      return std::nullopt;
+    case K::HoldObject: return HoldObject(c);
     case K::Click: return Click(c);
     case K::Key: return Key(c);
     case K::Type: return Type(c);
@@ -146,6 +150,20 @@ Session::Result Session::Touch(const ScriptCommand& c) {
 }
 
 Session::Result Session::TapObject(const ScriptCommand& c) {
+  Vector2 at;
+  if (Result r = ObjectScreenPoint(c, at)) return r;
+  Tap(at.x, at.y);
+  return std::nullopt;
+}
+
+Session::Result Session::HoldObject(const ScriptCommand& c) {
+  Vector2 at;
+  if (Result r = ObjectScreenPoint(c, at)) return r;
+  ScriptedHold(world_.input(), at, c.frames, [this] { Step(); });
+  return std::nullopt;
+}
+
+Session::Result Session::ObjectScreenPoint(const ScriptCommand& c, Vector2& point) {
   const bool path = IsObjectPath(c.text);
   GameObject* go = path ? FindObjectByPath(world_, c.text, true) : GameObject::Find(c.text);
   if (!go && path) return Expectation(c, "no active object at " + Quoted(c.text));
@@ -161,7 +179,7 @@ Session::Result Session::TapObject(const ScriptCommand& c) {
   if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= static_cast<float>(Screen::width()) ||
       screen.y >= static_cast<float>(Screen::height()))
     return Failure(c, Quoted(c.text) + " is off the screen");
-  Tap(screen.x, screen.y);
+  point = Vector2(screen.x, screen.y);
   return std::nullopt;
 }
 
