@@ -17,7 +17,8 @@ std::shared_ptr<AnimatorController> BirdController() {
     using Mode = AnimatorConditionMode;
     auto c = std::make_shared<AnimatorController>();
     c->name = "bird";
-    c->parameters = {{"AnimNum", AnimatorControllerParameterType::Int}};
+    // It starts with a flap, so its first return to "NewAnim" picks the next animation.
+    c->parameters = {{"AnimNum", AnimatorControllerParameterType::Int, 0.0f, 1}};
     c->states = {{"NewAnim", 1.0f, true}, {"Flap", 0.5f, false}, {"Glide", 0.8f, false}};
     c->defaultState = "NewAnim";
     c->transitions = {{"NewAnim", "Flap", {{Mode::Equals, "AnimNum", 1.0f}}, 1.0f},
