@@ -54,18 +54,115 @@ Vector3 VelocityOf(const Collider* c) {
 void PhysicsWorld::Register(Rigidbody* body) {
   if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) return;
   bodies_.push_back(body);  // bodies wake in creation order
+  ++bodyVersion_;
 }
 
-void PhysicsWorld::Unregister(Rigidbody* body) { std::erase(bodies_, body); }
+void PhysicsWorld::Unregister(Rigidbody* body) {
+  std::erase(bodies_, body);
+  ++bodyVersion_;
+}
 
 void PhysicsWorld::GatherSolids() {
   solid_.clear();
+  moving_.clear();
   for (Collider* c : colliders_) {
     if (c->isTrigger() || !c->takesPart()) continue;
-    Live l{c, c->worldShape(), {}, c->attachedRigidbody()};
+    Live l{c, c->worldShape(), {}, c->AttachedRigidbodyAt(bodyVersion_)};
     l.bounds = l.shape.bounds();
+    l.moving = l.body && l.body->isDynamic();
+    if (l.moving) moving_.push_back(static_cast<std::uint32_t>(solid_.size()));
     solid_.push_back(l);
   }
+  bounds_.clear();
+  for (const Live& l : solid_) bounds_.push_back(l.bounds);
+  BuildGrid();
+}
+
+void PhysicsWorld::BuildGrid() {
+  Grid& g = grid_;
+  g.start.clear();
+  g.items.clear();
+  overflow_.clear();
+  binned_.resize(solid_.size());
+  const float dt = Time::fixedDeltaTime();
+  float x0 = 0, x1 = 0, z0 = 0, z1 = 0;
+  for (std::size_t i = 0; i < solid_.size(); ++i) {
+    Bounds b = solid_[i].bounds;
+    if (solid_[i].moving) {
+      const Rigidbody* body = solid_[i].body;
+      const Vector3 v = body->velocity_ + (body->useGravity_ ? gravity_ * dt : Vector3::zero());
+      b = Grown(b, 2.0f * v.magnitude() * dt + 0.5f);
+    }
+    binned_[i] = b;
+    const Vector3 lo = b.min(), hi = b.max();
+    x0 = i ? std::min(x0, lo.x) : lo.x;
+    x1 = i ? std::max(x1, hi.x) : hi.x;
+    z0 = i ? std::min(z0, lo.z) : lo.z;
+    z1 = i ? std::max(z1, hi.z) : hi.z;
+  }
+  const int n = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(solid_.size()))), 1, 64);
+  g.nx = g.nz = n;
+  g.x0 = x0;
+  g.z0 = z0;
+  g.cellX = std::max((x1 - x0) / static_cast<float>(n), 1e-3f);
+  g.cellZ = std::max((z1 - z0) / static_cast<float>(n), 1e-3f);
+  g.start.assign(static_cast<std::size_t>(n * n + 1), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::uint32_t i = 0; i < solid_.size(); ++i) {
+      const Vector3 lo = binned_[i].min(), hi = binned_[i].max();
+      const int ax = std::clamp(static_cast<int>(std::floor((lo.x - g.x0) / g.cellX)), 0, g.nx - 1);
+      const int bx = std::clamp(static_cast<int>(std::floor((hi.x - g.x0) / g.cellX)), 0, g.nx - 1);
+      const int az = std::clamp(static_cast<int>(std::floor((lo.z - g.z0) / g.cellZ)), 0, g.nz - 1);
+      const int bz = std::clamp(static_cast<int>(std::floor((hi.z - g.z0) / g.cellZ)), 0, g.nz - 1);
+      for (int z = az; z <= bz; ++z) {
+        for (int x = ax; x <= bx; ++x) {
+          const std::size_t k = static_cast<std::size_t>(z * g.nx + x);
+          if (pass == 0) ++g.start[k + 1];
+          else g.items[g.start[k]++] = i;
+        }
+      }
+    }
+    if (pass == 0) {
+      for (std::size_t k = 1; k < g.start.size(); ++k) g.start[k] += g.start[k - 1];
+      g.items.resize(g.start.back());
+    } else {
+      // Filling moved each start to the next cell's; shift them back.
+      for (std::size_t k = g.start.size() - 1; k > 0; --k) g.start[k] = g.start[k - 1];
+      g.start[0] = 0;
+    }
+  }
+  if (stamp_.size() < solid_.size()) stamp_.resize(solid_.size(), 0);
+}
+
+void PhysicsWorld::Near(const Bounds& around, const Rigidbody* skip, std::vector<std::uint32_t>& out) {
+  out.clear();
+  const Grid& g = grid_;
+  if (++stampNow_ == 0) {
+    std::fill(stamp_.begin(), stamp_.end(), 0);
+    stampNow_ = 1;
+  }
+  if (g.nx > 0 && !g.items.empty()) {
+    const Vector3 lo = around.min(), hi = around.max();
+    const int ax = std::clamp(static_cast<int>(std::floor((lo.x - g.x0) / g.cellX)), 0, g.nx - 1);
+    const int bx = std::clamp(static_cast<int>(std::floor((hi.x - g.x0) / g.cellX)), 0, g.nx - 1);
+    const int az = std::clamp(static_cast<int>(std::floor((lo.z - g.z0) / g.cellZ)), 0, g.nz - 1);
+    const int bz = std::clamp(static_cast<int>(std::floor((hi.z - g.z0) / g.cellZ)), 0, g.nz - 1);
+    for (int z = az; z <= bz; ++z) {
+      for (int x = ax; x <= bx; ++x) {
+        const std::size_t k = static_cast<std::size_t>(z * g.nx + x);
+        for (std::uint32_t m = g.start[k]; m < g.start[k + 1]; ++m) {
+          const std::uint32_t j = g.items[m];
+          if (stamp_[j] == stampNow_) continue;
+          stamp_[j] = stampNow_;
+          if (around.Intersects(bounds_[j]) && solid_[j].body != skip) out.push_back(j);
+        }
+      }
+    }
+  }
+  for (std::uint32_t j : overflow_) {
+    if (stamp_[j] != stampNow_ && around.Intersects(bounds_[j]) && solid_[j].body != skip) out.push_back(j);
+  }
+  std::sort(out.begin(), out.end());
 }
 
 void PhysicsWorld::Touched(std::uint32_t self, std::uint32_t other, Vector3 point, Vector3 normal) {
@@ -80,7 +177,7 @@ void PhysicsWorld::Touched(std::uint32_t self, std::uint32_t other, Vector3 poin
 // contact comes back times the bounciness, and friction takes sliding speed away in proportion to that impulse.
 // Against another dynamic body the impulse is shared by the masses.
 void PhysicsWorld::Resolve(Rigidbody* body, const Live& own, const Live& other, Vector3 normal) {
-  Rigidbody* ob = other.body && other.body->isDynamic() ? other.body : nullptr;
+  Rigidbody* ob = other.moving ? other.body : nullptr;
   const Vector3 vb = ob ? ob->velocity_ : Vector3::zero();
   const Vector3 rel = body->velocity_ - vb;
   const float vn = Vector3::Dot(rel, normal);
@@ -117,7 +214,7 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
   Vector3 p = start;
   bodyColliders_.clear();
   samples_.clear();
-  for (std::uint32_t i = 0; i < solid_.size(); ++i) {
+  for (std::uint32_t i : moving_) {
     if (solid_[i].body != body) continue;
     bodyColliders_.push_back(i);
     const ColliderShape& s = solid_[i].shape;
@@ -150,18 +247,21 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
   if (!bodyColliders_.empty()) {
     Bounds own = solid_[bodyColliders_[0]].bounds;
     for (std::uint32_t i : bodyColliders_) own = Union(own, solid_[i].bounds);
+    // One search around the whole step's travel serves the step, unless a bounce speeds the body past it.
+    Vector3 gatheredAt = p;
+    float gatheredReach = -1.0f;
     auto gather = [&](Vector3 at, float reach) {
-      candidates_.clear();
-      const Bounds around = Grown(Bounds(own.center + (at - start), own.size()), reach + kContactOffset);
-      for (std::uint32_t j = 0; j < solid_.size(); ++j) {
-        if (solid_[j].body == body || !around.Intersects(solid_[j].bounds)) continue;
-        candidates_.push_back(j);
-      }
+      const Vector3 off = at - gatheredAt;
+      const float shift = std::max({std::fabs(off.x), std::fabs(off.y), std::fabs(off.z)});
+      if (gatheredReach >= 0.0f && shift + reach <= gatheredReach) return;
+      gatheredAt = at;
+      gatheredReach = reach + 0.5f;
+      Near(Grown(Bounds(own.center + (at - start), own.size()), gatheredReach + kContactOffset), body, candidates_);
     };
 
     // A body that starts inside something (a kinematic body was placed into it, or it was made there) is
     // pushed out first.
-    gather(p, 0.0f);
+    gather(p, (body->velocity_ * dt).magnitude());
     for (std::uint32_t j : candidates_) {
       for (std::size_t k = 0; k < samples_.size(); ++k) {
         Vector3 n;
@@ -216,22 +316,22 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
   if (speed > 0.0f) t->SetRotation(Quaternion::AngleAxis(speed * dt * Mathf::Rad2Deg, w / speed) * t->rotation());
   for (std::uint32_t i : bodyColliders_) {
     solid_[i].shape = solid_[i].collider->worldShape();
-    solid_[i].bounds = solid_[i].shape.bounds();
+    solid_[i].bounds = bounds_[i] = solid_[i].shape.bounds();
+    const Vector3 lo = bounds_[i].min(), hi = bounds_[i].max(), blo = binned_[i].min(), bhi = binned_[i].max();
+    const bool inside = lo.x >= blo.x && lo.z >= blo.z && hi.x <= bhi.x && hi.z <= bhi.z;
+    if (!inside && std::find(overflow_.begin(), overflow_.end(), i) == overflow_.end()) overflow_.push_back(i);
   }
 }
 
 void PhysicsWorld::FindTouches() {
   // Pairs found by the motion come first, so they keep their point and normal.
-  for (std::uint32_t i = 0; i < solid_.size(); ++i) {
+  for (std::uint32_t i : moving_) {
     const Rigidbody* bi = solid_[i].body;
-    if (!bi || !bi->isDynamic()) continue;
     const ColliderShape grown = solid_[i].shape.Inflated(kContactOffset);
-    const Bounds reach = Grown(solid_[i].bounds, kContactOffset);
-    for (std::uint32_t j = 0; j < solid_.size(); ++j) {
-      if (j == i || solid_[j].body == bi) continue;
-      const Rigidbody* bj = solid_[j].body;
-      if (bj && bj->isDynamic() && j < i) continue;  // that pair was tested from j's side
-      if (!reach.Intersects(solid_[j].bounds) || !ColliderShape::Overlap(grown, solid_[j].shape)) continue;
+    Near(Grown(solid_[i].bounds, kContactOffset), bi, candidates_);
+    for (std::uint32_t j : candidates_) {
+      if (solid_[j].moving && j < i) continue;  // that pair was tested from j's side
+      if (!ColliderShape::Overlap(grown, solid_[j].shape)) continue;
       Touched(i, j, Vector3::zero(), Vector3::zero());
     }
   }
