@@ -298,8 +298,8 @@ const CommandSpec kCommands[] = {
      ReadHoldObject},
     {"click", Kind::Click, "NAME",
      "press and release the active button whose object or label is NAME, at its\n"
-     "centre (widget-kit and canvas buttons; immediate-mode buttons take effect\n"
-     "with that kit)",
+     "centre (widget-kit and canvas buttons, and immediate-mode buttons by the label\n"
+     "of the last repaint)",
      ReadObjectName},
     {"key", Kind::Key, "NAME down|up|press",
      "a key (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, a letter);\n"
@@ -340,6 +340,11 @@ const CommandSpec kCommands[] = {
     {"ads", Kind::Ads, "",
      "print \"ads count=N top=shown|hidden bottom=shown|hidden\n"
      "interstitial=ready|loading|none video=ready|none\" (count: the ad-chance counter)",
+     ReadNothing},
+    {"gui", Kind::Gui, "",
+     "print what the immediate-mode GUI drew in the last repaint pass, one element a\n"
+     "line in GUI pixels (origin top left): label TEXT x,y,w,h size=N, button [TEXT]\n"
+     "x,y,w,h, slider x,y,w,h value=V range=A..B, texture NAME x,y,w,h",
      ReadNothing},
     {"quit", Kind::Quit, "", "stop here", ReadNothing},
     {"joystick", Kind::Joystick, "X Y",

@@ -8,7 +8,8 @@
 struct ScriptCommand {
   enum class Kind {
     Wait, Frames, Tap, Drag, Touch, TapObject, Click, Key, Clock, SetPref, Status,
-    ExpectScene, ExpectActive, ExpectPref, ExpectText, Quit, Inspect, Tree, Ads, Tagged, Joystick, Type, Hold, HoldObject
+    ExpectScene, ExpectActive, ExpectPref, ExpectText, Quit, Inspect, Tree, Ads, Tagged, Joystick, Type, Gui, Hold,
+    HoldObject
   };
   Kind kind;
   int line = 0;

@@ -9,6 +9,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/imgui/gui.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_touch.h"
 #include "engine/physics/box_collider_2d.h"
@@ -124,6 +125,11 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Inspect: return Inspect(c);
     case K::Tree: return Tree(c);
     case K::Ads: out_ << AdsLine() << "\n"; return std::nullopt;
+    case K::Gui:
+      if (const GUISystem* gui = world_.FindSystem<GUISystem>()) {
+        for (const std::string& line : GuiLines(gui->repaintDraws())) out_ << line << "\n";
+      }
+      return std::nullopt;
     case K::Joystick: world_.input().SetJoystickDirection(At(c.numbers[0], c.numbers[1])); return std::nullopt;
   }
   return std::nullopt;
@@ -182,6 +188,14 @@ Session::Result Session::Click(const ScriptCommand& c) {
       if (!rt) return Failure(c, "the canvas button " + Quoted(c.text) + " has no rectangle");
       const Vector2 centre = rt->screenRect().center();
       Tap(centre.x, centre.y);
+      return std::nullopt;
+    }
+  }
+  if (!button && !path) {
+    const GUISystem* gui = world_.FindSystem<GUISystem>();
+    if (const GUIDraw* b = gui && !c.text.empty() ? gui->FindButton(c.text) : nullptr) {
+      const Vector2 centre = b->screen.center();
+      Tap(centre.x, static_cast<float>(Screen::height()) - centre.y);
       return std::nullopt;
     }
   }
