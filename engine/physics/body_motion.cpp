@@ -75,83 +75,115 @@ void PhysicsWorld::GatherSolids() {
   }
   bounds_.clear();
   for (const Live& l : solid_) bounds_.push_back(l.bounds);
-  BuildGrid();
+  BuildGrids();
 }
 
-void PhysicsWorld::BuildGrid() {
-  Grid& g = grid_;
-  g.start.clear();
-  g.items.clear();
-  overflow_.clear();
-  binned_.resize(solid_.size());
-  const float dt = Time::fixedDeltaTime();
-  float x0 = 0, x1 = 0, z0 = 0, z1 = 0;
-  for (std::size_t i = 0; i < solid_.size(); ++i) {
-    Bounds b = solid_[i].bounds;
-    if (solid_[i].moving) {
-      const Rigidbody* body = solid_[i].body;
-      const Vector3 v = body->velocity_ + (body->useGravity_ ? gravity_ * dt : Vector3::zero());
-      b = Grown(b, 2.0f * v.magnitude() * dt + 0.5f);
-    }
-    binned_[i] = b;
-    const Vector3 lo = b.min(), hi = b.max();
-    x0 = i ? std::min(x0, lo.x) : lo.x;
-    x1 = i ? std::max(x1, hi.x) : hi.x;
-    z0 = i ? std::min(z0, lo.z) : lo.z;
-    z1 = i ? std::max(z1, hi.z) : hi.z;
+void PhysicsWorld::Grid::Cells(const Bounds& b, int& ax, int& bx, int& az, int& bz) const {
+  const Vector3 lo = b.min(), hi = b.max();
+  ax = std::clamp(static_cast<int>(std::floor((lo.x - x0) / cellX)), 0, nx - 1);
+  bx = std::clamp(static_cast<int>(std::floor((hi.x - x0) / cellX)), 0, nx - 1);
+  az = std::clamp(static_cast<int>(std::floor((lo.z - z0) / cellZ)), 0, nz - 1);
+  bz = std::clamp(static_cast<int>(std::floor((hi.z - z0) / cellZ)), 0, nz - 1);
+}
+
+void PhysicsWorld::Grid::Build(const std::vector<std::uint32_t>& which, const std::vector<Bounds>& boxes) {
+  start.clear();
+  items.clear();
+  nx = nz = 0;
+  if (which.empty()) return;
+  float ax = 0, bx = 0, az = 0, bz = 0;
+  for (std::size_t n = 0; n < which.size(); ++n) {
+    const Vector3 lo = boxes[which[n]].min(), hi = boxes[which[n]].max();
+    ax = n ? std::min(ax, lo.x) : lo.x;
+    bx = n ? std::max(bx, hi.x) : hi.x;
+    az = n ? std::min(az, lo.z) : lo.z;
+    bz = n ? std::max(bz, hi.z) : hi.z;
   }
-  const int n = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(solid_.size()))), 1, 64);
-  g.nx = g.nz = n;
-  g.x0 = x0;
-  g.z0 = z0;
-  g.cellX = std::max((x1 - x0) / static_cast<float>(n), 1e-3f);
-  g.cellZ = std::max((z1 - z0) / static_cast<float>(n), 1e-3f);
-  g.start.assign(static_cast<std::size_t>(n * n + 1), 0);
+  const int n = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(which.size()))), 1, 64);
+  nx = nz = n;
+  x0 = ax;
+  z0 = az;
+  cellX = std::max((bx - ax) / static_cast<float>(n), 1e-3f);
+  cellZ = std::max((bz - az) / static_cast<float>(n), 1e-3f);
+  start.assign(static_cast<std::size_t>(n * n + 1), 0);
   for (int pass = 0; pass < 2; ++pass) {
-    for (std::uint32_t i = 0; i < solid_.size(); ++i) {
-      const Vector3 lo = binned_[i].min(), hi = binned_[i].max();
-      const int ax = std::clamp(static_cast<int>(std::floor((lo.x - g.x0) / g.cellX)), 0, g.nx - 1);
-      const int bx = std::clamp(static_cast<int>(std::floor((hi.x - g.x0) / g.cellX)), 0, g.nx - 1);
-      const int az = std::clamp(static_cast<int>(std::floor((lo.z - g.z0) / g.cellZ)), 0, g.nz - 1);
-      const int bz = std::clamp(static_cast<int>(std::floor((hi.z - g.z0) / g.cellZ)), 0, g.nz - 1);
-      for (int z = az; z <= bz; ++z) {
-        for (int x = ax; x <= bx; ++x) {
-          const std::size_t k = static_cast<std::size_t>(z * g.nx + x);
-          if (pass == 0) ++g.start[k + 1];
-          else g.items[g.start[k]++] = i;
+    for (std::uint32_t i : which) {
+      int cx0, cx1, cz0, cz1;
+      Cells(boxes[i], cx0, cx1, cz0, cz1);
+      for (int z = cz0; z <= cz1; ++z) {
+        for (int x = cx0; x <= cx1; ++x) {
+          const std::size_t k = static_cast<std::size_t>(z * nx + x);
+          if (pass == 0) ++start[k + 1];
+          else items[start[k]++] = i;
         }
       }
     }
     if (pass == 0) {
-      for (std::size_t k = 1; k < g.start.size(); ++k) g.start[k] += g.start[k - 1];
-      g.items.resize(g.start.back());
+      for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+      items.resize(start.back());
     } else {
       // Filling moved each start to the next cell's; shift them back.
-      for (std::size_t k = g.start.size() - 1; k > 0; --k) g.start[k] = g.start[k - 1];
-      g.start[0] = 0;
+      for (std::size_t k = start.size() - 1; k > 0; --k) start[k] = start[k - 1];
+      start[0] = 0;
     }
   }
+}
+
+void PhysicsWorld::BuildGrids() {
+  overflow_.clear();
+  still_.clear();
+  binned_.resize(solid_.size());
+  const float dt = Time::fixedDeltaTime();
+  bool same = true;
+  std::size_t n = 0;
+  for (std::uint32_t i = 0; i < solid_.size(); ++i) {
+    Bounds b = solid_[i].bounds;
+    if (solid_[i].moving) {
+      const Rigidbody* body = solid_[i].body;
+      const Vector3 v = body->velocity_ + (body->useGravity_ ? gravity_ * dt : Vector3::zero());
+      binned_[i] = Grown(b, 2.0f * v.magnitude() * dt + 0.5f);
+      continue;
+    }
+    binned_[i] = b;
+    still_.push_back(i);
+    const auto key = std::make_pair(static_cast<const Collider*>(solid_[i].collider), b);
+    if (!same || n >= stillKey_.size() || stillKey_[n].first != key.first ||
+        !(stillKey_[n].second.center == b.center && stillKey_[n].second.extents == b.extents)) {
+      same = false;
+    }
+    ++n;
+  }
+  same = same && n == stillKey_.size();
+  // The still grid holds indices into solid_: the same colliders in the same order keep the same indices only when
+  // the moving ones sit at the same places among them too, which the indices themselves tell.
+  if (same) {
+    for (std::size_t k = 0; k < still_.size() && same; ++k) same = stillIndex_[k] == still_[k];
+  }
+  if (!same) {
+    stillGrid_.Build(still_, binned_);
+    stillKey_.clear();
+    for (std::uint32_t i : still_) stillKey_.emplace_back(solid_[i].collider, binned_[i]);
+    stillIndex_ = still_;
+  }
+  movingGrid_.Build(moving_, binned_);
   if (stamp_.size() < solid_.size()) stamp_.resize(solid_.size(), 0);
 }
 
 void PhysicsWorld::Near(const Bounds& around, const Rigidbody* skip, std::vector<std::uint32_t>& out) {
   out.clear();
-  const Grid& g = grid_;
   if (++stampNow_ == 0) {
     std::fill(stamp_.begin(), stamp_.end(), 0);
     stampNow_ = 1;
   }
-  if (g.nx > 0 && !g.items.empty()) {
-    const Vector3 lo = around.min(), hi = around.max();
-    const int ax = std::clamp(static_cast<int>(std::floor((lo.x - g.x0) / g.cellX)), 0, g.nx - 1);
-    const int bx = std::clamp(static_cast<int>(std::floor((hi.x - g.x0) / g.cellX)), 0, g.nx - 1);
-    const int az = std::clamp(static_cast<int>(std::floor((lo.z - g.z0) / g.cellZ)), 0, g.nz - 1);
-    const int bz = std::clamp(static_cast<int>(std::floor((hi.z - g.z0) / g.cellZ)), 0, g.nz - 1);
+  for (const Grid* g : {&stillGrid_, &movingGrid_}) {
+    if (g->nx == 0) continue;
+    int ax, bx, az, bz;
+    g->Cells(around, ax, bx, az, bz);
     for (int z = az; z <= bz; ++z) {
       for (int x = ax; x <= bx; ++x) {
-        const std::size_t k = static_cast<std::size_t>(z * g.nx + x);
-        for (std::uint32_t m = g.start[k]; m < g.start[k + 1]; ++m) {
-          const std::uint32_t j = g.items[m];
+        const std::size_t k = static_cast<std::size_t>(z * g->nx + x);
+        for (std::uint32_t m = g->start[k]; m < g->start[k + 1]; ++m) {
+          const std::uint32_t j = g->items[m];
           if (stamp_[j] == stampNow_) continue;
           stamp_[j] = stampNow_;
           if (around.Intersects(bounds_[j]) && solid_[j].body != skip) out.push_back(j);

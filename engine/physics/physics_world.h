@@ -72,13 +72,6 @@ class PhysicsWorld : public EngineSystem {
     Rigidbody* body = nullptr;  // the attached body, or null
     bool moving = false;        // the body is dynamic: it moves within the step
   };
-  // The solids binned by their x-z extent (a moving one with room for its step's travel), for the search around a
-  // moving body.
-  struct Grid {
-    float x0 = 0, z0 = 0, cellX = 1, cellZ = 1;
-    int nx = 0, nz = 0;
-    std::vector<std::uint32_t> start, items;  // items of cell k: items[start[k] .. start[k + 1])
-  };
   struct Touch {
     std::uint32_t a, b;  // indices into solid_, a made first
     Vector3 point, normal;  // normal from b toward a; zero for a touch found after the motion
@@ -88,10 +81,19 @@ class PhysicsWorld : public EngineSystem {
     float radius;
     std::uint32_t owner;  // the body's collider it belongs to, an index into solid_
   };
+  // Solids binned by their x-z extent, for the search around a moving body.
+  struct Grid {
+    float x0 = 0, z0 = 0, cellX = 1, cellZ = 1;
+    int nx = 0, nz = 0;
+    std::vector<std::uint32_t> start, items;  // items of cell k: items[start[k] .. start[k + 1])
+    // Fills the grid with the solids `which` binned by `boxes` (indexed like solid_).
+    void Build(const std::vector<std::uint32_t>& which, const std::vector<Bounds>& boxes);
+    void Cells(const Bounds& b, int& ax, int& bx, int& az, int& bz) const;
+  };
 
   // Collisions.
   void GatherSolids();
-  void BuildGrid();
+  void BuildGrids();
   // Solids whose bounds meet `around`, in creation order, but those of `skip` (a body or null).
   void Near(const Bounds& around, const Rigidbody* skip, std::vector<std::uint32_t>& out);
   void MoveBody(Rigidbody* body, float dt);
@@ -122,7 +124,12 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Bounds> bounds_;  // solid_'s bounds, packed for the searches
   std::vector<Bounds> binned_;  // where each solid was binned: moving ones with room for their step's travel
   std::vector<std::uint32_t> overflow_;  // moving solids that left the room they were binned with
-  Grid grid_;
+  std::vector<std::uint32_t> still_;     // the solids that do not move in the step
+  // The still solids' grid is kept while the same colliders stand with the same bounds; the moving ones' is made
+  // at every step.
+  Grid stillGrid_, movingGrid_;
+  std::vector<std::pair<const Collider*, Bounds>> stillKey_;
+  std::vector<std::uint32_t> stillIndex_;
   std::vector<std::uint32_t> stamp_;
   std::uint32_t stampNow_ = 0;
   std::vector<Sample> samples_;
