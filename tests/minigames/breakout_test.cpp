@@ -14,6 +14,7 @@
 #include "minigames/breakout/block.h"
 #include "minigames/breakout/game_break_manager.h"
 #include "minigames/breakout/power_ups.h"
+#include "minigames/breakout/scenery.h"
 #include "minigames/little_game_data.h"
 #include "tests/minigames/minigame_fixture.h"
 #include "tests/support/math_assertions.h"
@@ -308,6 +309,20 @@ TEST_F(BreakoutTest, AControllerGoneBeforeTheCloseIsNoLongerSubscribedAndItsHand
   Step();
   EXPECT_FALSE(block->GetComponent<Collider>()->enabled());
   EXPECT_NE(GameObject::Find("PowerUpBall"), nullptr);
+}
+
+TEST_F(BreakoutTest, TheMainCameraSeesEveryBlockAndTheBallAndTheBackdropCameraNone) {
+  Open();
+  const std::vector<Block*> blocks = FindObjectsOfType<Block>();
+  ASSERT_EQ(blocks.size(), 36u);
+  for (Block* b : blocks) EXPECT_TRUE(b->GetComponent<Renderer>()->isVisible()) << b->name();
+  EXPECT_TRUE(TheBall()->GetComponent<Renderer>()->isVisible());
+  // With the main camera off only the backdrop camera (and the widget camera) look: every block leaves the view.
+  Camera::main()->SetEnabled(false);
+  Step();
+  for (Block* b : blocks) EXPECT_TRUE(b->BlockIsDestroyed) << b->name();
+  EXPECT_FALSE(TheBall()->GetComponent<Renderer>()->isVisible());
+  EXPECT_NE(GameObject::Find("BackdropCamera")->GetComponent<CameraBehaviors>(), nullptr);
 }
 
 }  // namespace
