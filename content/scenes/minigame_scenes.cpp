@@ -1,5 +1,7 @@
 #include "content/scenes/minigame_scenes.h"
 
+#include "content/audio/guitar_songs.h"
+
 #include "engine/canvas/button.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -10,6 +12,7 @@
 #include "minigames/carroad/krv_game_controller.h"
 #include "minigames/carroad/krv_types.h"
 #include "minigames/g2048/game.h"
+#include "minigames/guitar/guitar_gameplay.h"
 #include "minigames/math/game_math_controller.h"
 #include "minigames/memory/game_memeoy_controller.h"
 
@@ -92,6 +95,14 @@ void BuildGameBreakout() {
   Instantiate(Prefab("GameBreakManager"), ui->position() + Vector3(0.0f, 0.0f, 1.0f), Quaternion::identity(), ui);
 }
 
+// The guitar: the camera down the neck, the strings, and the game with the one song "Practice".
+void BuildMusicGame() {
+  Instantiate(Prefab("GuitarCamera"));
+  Instantiate(Prefab("Guitar"));
+  auto* game = Instantiate(Prefab("GuitarGameplay"))->GetComponent<GuitarGameplay>();
+  game->Playlist = {MakePracticeSong()};
+}
+
 }  // namespace
 
 void RegisterMiniGameScenes() {
@@ -101,4 +112,5 @@ void RegisterMiniGameScenes() {
   SceneManager::Register("GameCar", BuildGameCar);
   SceneManager::Register("GameMemory", BuildGameMemory);
   SceneManager::Register("GameBreakout", BuildGameBreakout);
+  SceneManager::Register("MusicGame", BuildMusicGame);
 }
