@@ -2,6 +2,20 @@
 
 void RegisterPrefabs() {
   RegisterAdsVedioPrefab();
+  RegisterBreakoutCameraPrefab();
+  RegisterBallPrefab();
+  RegisterPaddlePrefab();
+  RegisterBlockPrefab();
+  RegisterBlockDropSizePrefab();
+  RegisterBlockDropSlowPrefab();
+  RegisterBlockDropBallPrefab();
+  RegisterPowerUpSizePrefab();
+  RegisterPowerUpSlowPrefab();
+  RegisterPowerUpBallPrefab();
+  RegisterBreakoutWallsPrefab();
+  RegisterBreakoutBirdPrefab();
+  RegisterBreakoutBackdropPrefab();
+  RegisterGameBreakManagerPrefab();
   RegisterAreaPrefab();
   RegisterBedRoomColldierPrefab();
   RegisterDoorOpenPrefab();
@@ -33,6 +47,10 @@ void RegisterPrefabs() {
   RegisterRoadTurnPrefab();
   RegisterRockPrefab();
   RegisterTreePrefab();
+  RegisterGuitarCameraPrefab();
+  RegisterGuitarGameplayPrefab();
+  RegisterGuitarPrefab();
+  RegisterNoteBodyPrefab();
   RegisterCell2048Prefab();
   RegisterGame2048Prefab();
   RegisterGameMathControllerPrefab();

@@ -10,6 +10,22 @@ class PetData;
 void RegisterPrefabs();
 
 void RegisterAdsVedioPrefab();
+// The breakout game's, in prefabs/breakout/.
+void RegisterBreakoutCameraPrefab();
+void RegisterBallPrefab();
+void RegisterPaddlePrefab();
+void RegisterBlockPrefab();
+void RegisterBlockDropSizePrefab();
+void RegisterBlockDropSlowPrefab();
+void RegisterBlockDropBallPrefab();
+void RegisterPowerUpSizePrefab();
+void RegisterPowerUpSlowPrefab();
+void RegisterPowerUpBallPrefab();
+void RegisterBreakoutWallsPrefab();
+void RegisterBreakoutBirdPrefab();
+void RegisterBreakoutBackdropPrefab();
+void RegisterGameBreakManagerPrefab();
+
 void RegisterAnimalsColliderPrefab();
 void RegisterAreaPrefab();
 void RegisterAudioManagerPrefab();
@@ -47,6 +63,9 @@ void RegisterGridLinePrefab();
 void RegisterGridLinesPrefab();
 void RegisterGridPrefab();
 void RegisterGroundObjectPrefab();
+void RegisterGuitarCameraPrefab();
+void RegisterGuitarGameplayPrefab();
+void RegisterGuitarPrefab();
 void RegisterHeadPositionPrefab();
 void RegisterJoypadPrefab();
 void RegisterKRVGameControllerPrefab();
@@ -62,6 +81,7 @@ void RegisterMissionPrefab();
 void RegisterMissionsPrefab();
 void RegisterMobileAdsManagerPrefab();
 void RegisterMoveTargetPrefab();
+void RegisterNoteBodyPrefab();
 void RegisterObjPetPrefab();
 void RegisterObjScenePrefab();
 void RegisterObjValuePrefab();
@@ -103,6 +123,10 @@ void RegisterUIPanelTopAdsPrefab();
 void RegisterUIPanelUpgradePrefab();
 void RegisterUIRootPrefab();
 void RegisterWaypointPrefab();
+
+// The colour of guitar string `index` (0 to 4), as the "Guitar" prefab gives it.
+struct Color;
+Color GuitarStringColor(int index);
 
 // The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and
 // "<name>_P_Cat" on its model. Returns the cat's data.

@@ -268,7 +268,7 @@ TEST(Runner, PathsReachObjectsByAncestorsAndTagsAndABadPathIsABadLine) {
       {"drag-through 0.5 UIHUD", 2, "-:2: 'drag-through' takes S A B ..."},
       {"drag-through soon UIHUD UIHUD", 2, "-:2: 'drag-through' takes a time of 0 or more seconds, not 'soon'"},
       {"drag-through 0.5 UIHUD @UICamera[x]", 2, "-:2: 'x' is not an index of 0 or more"},
-      {"drag-through 0.5 UIHUD UIHUD/NoSuchChild", 3, "no active object at 'UIHUD/NoSuchChild'"},
+      {"drag-through 0.5 UIHUD/NoSuchChild UIHUD", 3, "no active object at 'UIHUD/NoSuchChild'"},
       {"type UIHUD//x Tom", 2, "-:2: 'UIHUD//x' has an empty name"},
       {"type UIHUD/current_level Tom", 3, "no active input field at 'UIHUD/current_level'"},
       {"type UIPanelLevel/_game_obj/input_text Tom", 3, "no active input field at 'UIPanelLevel/_game_obj/input_text'"},
@@ -283,6 +283,29 @@ TEST(Runner, PathsReachObjectsByAncestorsAndTagsAndABadPathIsABadLine) {
     const CathomeRun r = RunCathome(base, std::string("frames 1\n") + c.line + "\n");
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
     EXPECT_NE((c.status == 2 ? r.err : r.out).find(c.said), std::string::npos) << r.out << r.err;
+  }
+}
+
+// A tap-object no finger could make fails, even where the ray through the point would meet the object.
+TEST(Runner, TapObjectRefusesObjectsOffTheScreenOrBehindTheCamera) {
+  TempFolder dir;
+  const std::vector<std::string> base = {"--prefs", dir.path("p.sqlite"), "--clock", "2026-03-03T10:00:00",
+                                         "--scene", "InDoorScene", "--script", "-", "--quiet"};
+  const struct {
+    const char* object;
+    int status;
+    const char* said;
+  } cases[] = {
+      {"LightControl", 1, "error line 3: 'LightControl' is off the screen"},  // to the side of the room camera
+      {"CanmoveObjCOntrol", 1, "error line 3: 'CanmoveObjCOntrol' is behind the main camera"},
+      {"CatAA_P_Cat", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.object);
+    const CathomeRun r =
+        RunCathome(base, std::string("set-pref IsLoadName int 1\nwait 1\ntap-object ") + c.object + "\n");
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
   }
 }
 
