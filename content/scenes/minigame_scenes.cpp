@@ -9,6 +9,11 @@
 #include "minigames/carroad/krv_game_controller.h"
 #include "minigames/carroad/krv_types.h"
 #include "minigames/g2048/game.h"
+#include "minigames/jump/camera_controller.h"
+#include "minigames/jump/first_plane_controller.h"
+#include "minigames/jump/game_jump_manager.h"
+#include "minigames/jump/player_controller.h"
+#include "minigames/jump/ui_manager.h"
 #include "minigames/math/game_math_controller.h"
 #include "minigames/memory/game_memeoy_controller.h"
 
@@ -64,6 +69,43 @@ void BuildGameMemory() {
   game->spriteCardShadow = Sprite::Create("shadow", Rect(0, 0, 100, 140), 1.0f);
 }
 
+// The managers the jump game and its character screen share; a later copy of each goes at once.
+void BuildTarvelManagers() {
+  Instantiate(Prefab("ScoreManager"));
+  Instantiate(Prefab("CoinManager"));
+  Instantiate(Prefab("SoundManager"));
+}
+
+// The jump game: the camera behind the player, the widget camera, the start plane at the origin with the
+// player above it, the screens and the manager; the row, plane and gold templates stand inactive.
+void BuildGameJump() {
+  BuildTarvelManagers();
+  auto* camera = Instantiate(Prefab("CameraController"))->GetComponent<CameraController>();
+  Instantiate(Prefab("UI Root"));
+  auto* first = Instantiate(Prefab("FirstPlaneController"))->GetComponent<FirstPlaneController>();
+  auto* player = Instantiate(Prefab("PlayerController"))->GetComponent<PlayerController>();
+  auto* ui = Instantiate(Prefab("UIManager"))->GetComponent<UIManager>();
+  auto* manager = Instantiate(Prefab("GameJumpManager"))->GetComponent<GameJumpManager>();
+  for (const char* name : {"Row", "PlaneOne", "PlaneTwo", "PlaneThree", "GoldPickup"})
+    Instantiate(Prefab(name))->SetActive(false);
+  manager->playerController = player;
+  manager->uiManager = ui;
+  manager->firstPlane = first->transform();
+  player->gameManager = manager;
+  ui->gameManager = manager;
+  first->playerController = player;
+  camera->parentPlayer = player->transform();
+  camera->gameManager = manager;
+}
+
+// The character screen: its camera, the kept character list, the carousel and the shared managers.
+void BuildJumpCharacterScene() {
+  BuildTarvelManagers();
+  Instantiate(Prefab("CharacterCamera"));
+  Instantiate(Prefab("CharacterManager"));
+  Instantiate(Prefab("CharacterScroller"));
+}
+
 }  // namespace
 
 void RegisterMiniGameScenes() {
@@ -72,4 +114,6 @@ void RegisterMiniGameScenes() {
   SceneManager::Register("GameMath", BuildGameMath);
   SceneManager::Register("GameCar", BuildGameCar);
   SceneManager::Register("GameMemory", BuildGameMemory);
+  SceneManager::Register("GameJump", BuildGameJump);
+  SceneManager::Register("JumpCharacterScene", BuildJumpCharacterScene);
 }
