@@ -16,10 +16,15 @@ void SpawnerController::Start() {
 }
 
 void SpawnerController::GetStarted() {
+  if (GameJumpManager* manager = gameManager.get())
+    StartAtSpeed(Random::Range(manager->minSpeedOfPlane, manager->maxSpeedOfPlane));
+}
+
+void SpawnerController::StartAtSpeed(float speed) {
   GameJumpManager* manager = gameManager.get();
   if (!manager) return;
   stopRandom = false;
-  planeSpeed = Random::Range(manager->minSpeedOfPlane, manager->maxSpeedOfPlane);
+  planeSpeed = speed;
   const float span = manager->maxSpeedOfPlane - manager->minSpeedOfPlane;
   const float a = span > 0.0f ? (planeSpeed - manager->minSpeedOfPlane) / span : 0.0f;
   waitTime = manager->maxPlaneSpawningInterval +

@@ -21,7 +21,10 @@ class SpawnerController : public Behaviour {
 
   void Start() override;
 
+  // Starts the row at a speed drawn from the manager's range.
   void GetStarted();
+  // Starts the row at `speed`: its plane interval follows from where the speed lies in the range.
+  void StartAtSpeed(float speed);
   Routine SpawnPlanes(int n);
   void SpawnNewPlane(Vector3 position);
 };
