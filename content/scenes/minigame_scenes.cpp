@@ -76,6 +76,10 @@ void BuildTarvelManagers() {
   Instantiate(Prefab("SoundManager"));
 }
 
+// The widgets stand just in front of the widget camera, far behind the rows, so neither the player nor the
+// landing ray ever meets their colliders.
+constexpr float kJumpScreensZ = -990.0f;
+
 // The jump game: the camera behind the player, the widget camera, the start plane at the origin with the
 // player above it, the screens and the manager; the row, plane and gold templates stand inactive.
 void BuildGameJump() {
@@ -84,7 +88,8 @@ void BuildGameJump() {
   Instantiate(Prefab("UI Root"));
   auto* first = Instantiate(Prefab("FirstPlaneController"))->GetComponent<FirstPlaneController>();
   auto* player = Instantiate(Prefab("PlayerController"))->GetComponent<PlayerController>();
-  auto* ui = Instantiate(Prefab("UIManager"))->GetComponent<UIManager>();
+  auto* ui = Instantiate(Prefab("UIManager"), Vector3(0.0f, 0.0f, kJumpScreensZ), Quaternion::identity(), nullptr)
+                 ->GetComponent<UIManager>();
   auto* manager = Instantiate(Prefab("GameJumpManager"))->GetComponent<GameJumpManager>();
   for (const char* name : {"Row", "PlaneOne", "PlaneTwo", "PlaneThree", "GoldPickup"})
     Instantiate(Prefab(name))->SetActive(false);

@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random/random.h"
 #include "engine/time/time.h"
@@ -60,6 +62,12 @@ void PlaneController::BecomeFreePlane() {
     else pool.push_back(self);
   }
   gameObject()->SetActive(false);
+}
+
+void PlaneController::OnCollisionEnter(const Collision& collision) {
+  const Collider* other = collision.collider.get();
+  if (!other || !other->gameObject()->CompareTag("Player") || isBounce) return;
+  StartCoroutine(PlaneBounce());
 }
 
 void PlaneController::Bounce() { StartCoroutine(PlaneBounce()); }

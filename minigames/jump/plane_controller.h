@@ -27,6 +27,7 @@ class PlaneController : public Behaviour {
   void Start() override;
   void Update() override;
   void OnBecameInvisible() override;
+  void OnCollisionEnter(const Collision& collision) override;
 
   void GetStarted();
   // Deactivates the plane and pools it; a plane already pooled stays pooled once, and one the full pool

@@ -50,12 +50,16 @@ Routine PlayerController::AppearAndEnableTouch() {
   co_await WaitForSeconds{0.5f};
   if (Rigidbody* body = rigidBody.get()) {
     body->SetIsKinematic(false);
+    body->SetVelocity(Vector3(0.0f, -kDropSpeed, 0.0f));
   }
   co_await WaitForSeconds{waitTimeToEnableTouch + 0.3f};
   touchDisable = false;
 }
 
 void PlayerController::Update() {
+  if (Over() && transform()->position().y <= -3.0f) {
+    if (Rigidbody* body = rigidBody.get()) body->SetVelocity(Vector3(0.0f, -kFallSpeed, 0.0f));
+  }
   if (!Input::GetMouseButtonDown(0) || isTouched || touchDisable || Over()) return;
   if (UIController::IsMouseOverUI()) return;
   if (Tarvel::SoundManager* sound = Tarvel::SoundManager::Instance->get()) sound->PlaySound(sound->jump, true, 1.0f);

@@ -17,6 +17,8 @@ class PlayerController : public Behaviour {
   static constexpr float kLift = 15.0f;
   static constexpr float kRayLift = 0.5f;
   static constexpr float kRayLength = 5.0f;
+  static constexpr float kDropSpeed = 20.0f;
+  static constexpr float kFallSpeed = 10.0f;
 
   Handle<GameJumpManager> gameManager;
   Prefab particle;

@@ -93,10 +93,18 @@ TEST_F(JumpWorldTest, ARowsSpeedSetsItsPlaneIntervalAndSpacing) {
     EXPECT_EQ(planes[7]->transform()->position().x, 20.0f);
     if (c.speed == 5.0f) {
       EXPECT_NEAR(d, 5.625f, 1e-5f);
+      // The next plane starts at the row 1.125 s later; until then the nearest has slid 5 units a second.
+      auto nearestToRow = [go] {
+        float x = -100.0f;
+        for (GameObject* p : PlanesOf(go)) {
+          if (p->activeSelf()) x = std::max(x, p->transform()->position().x);
+        }
+        return x;
+      };
       Advance(1.1f);
-      EXPECT_EQ(PlanesOf(go).size(), 8u);
+      EXPECT_NEAR(nearestToRow(), 20.0f - 5.0f * 1.1f, 0.1f);
       Advance(0.04f);
-      EXPECT_EQ(PlanesOf(go).size(), 9u);
+      EXPECT_NEAR(nearestToRow(), 20.0f, 0.1f);
     }
     Object::DestroyImmediate(go);
   }

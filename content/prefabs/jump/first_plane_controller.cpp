@@ -15,7 +15,9 @@ namespace {
 // so its collider is not tagged "Plane".
 GameObject* BuildFirstPlaneController() {
   GameObject* plane = GameObject::Create("FirstPlaneController");
-  plane->AddComponent<Renderer>()->SetSharedMaterials({std::make_shared<Material>("FirstPlane")});
+  auto* renderer = plane->AddComponent<Renderer>();
+  renderer->SetSharedMaterials({std::make_shared<Material>("FirstPlane")});
+  renderer->SetLocalBounds(Bounds(Vector3::zero(), Vector3(kPlaneWidth, kPlaneThickness, kPlaneDepth)));
   plane->AddComponent<BoxCollider>()->SetSize(Vector3(kPlaneWidth, kPlaneThickness, kPlaneDepth));
   plane->AddComponent<FirstPlaneController>();
   return plane;

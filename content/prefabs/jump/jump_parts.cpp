@@ -15,7 +15,9 @@ GameObject* MakeJumpPlane(const std::string& name, PlaneType type, Color color) 
   GameObject* plane = GameObject::Create(name);
   auto material = std::make_shared<Material>(name);
   material->SetColor(color);
-  plane->AddComponent<Renderer>()->SetSharedMaterials({material});
+  auto* renderer = plane->AddComponent<Renderer>();
+  renderer->SetSharedMaterials({material});
+  renderer->SetLocalBounds(Bounds(Vector3::zero(), Vector3(kPlaneWidth, kPlaneThickness, kPlaneDepth)));
   plane->AddComponent<Rigidbody>()->SetIsKinematic(true);
   plane->AddComponent<PlaneController>()->type = type;
   GameObject* collider = GameObject::Create("Collider");

@@ -73,7 +73,9 @@ GameObject* BuildPlayerController() {
   GameObject* body = Child("Body", model->transform());
   body->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
   GameObject* mesh = Child("Mesh", body->transform());
-  mesh->AddComponent<Renderer>()->SetSharedMaterials({std::make_shared<Material>("Player")});
+  auto* renderer = mesh->AddComponent<Renderer>();
+  renderer->SetSharedMaterials({std::make_shared<Material>("Player")});
+  renderer->SetLocalBounds(Bounds(Vector3::zero(), Vector3(0.8f, 2.0f, 0.8f)));
   mesh->AddComponent<PlayerInvisibleDetector>();
   return root;
 }
