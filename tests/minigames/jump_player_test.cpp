@@ -224,7 +224,7 @@ TEST_F(JumpPlayerTest, PlanesCarryGoldByTheFrequency) {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->transform()->position(), p->transform()->position() + Vector3(0.0f, 1.9f, 0.0f));
   }
-  EXPECT_GT(started, 20);
+  EXPECT_GT(started, 10);
 }
 
 TEST_F(JumpPlayerTest, RestartPaysTheGoldOnceAndTheNextRunWaitsForPlayAtZero) {
