@@ -235,22 +235,28 @@ TEST_F(JumpPlayerTest, RestartPaysTheGoldOnceAndTheNextRunWaitsForPlayAtZero) {
   UI()->GameMainRestart();
   EXPECT_EQ(Coins(), purse + 4);
   EXPECT_EQ(Gold()->Coins(), 0);
-  Gold()->AddCoins(2);
-  UI()->GameMainRestart();  // the visit's way out is taken
+  UI()->GameMainRestart();  // the visit's way out is taken: nothing more is paid or loaded
   UI()->BackTOSelectGameScene();
   UI()->OpenCharacters();
-  EXPECT_EQ(Coins(), purse + 4);
+  EXPECT_EQ(Shows(), 0);
   const Handle<UIManager> before(UI());
-  Advance(0.25f);
+  Advance(0.15f);
+  EXPECT_TRUE(before.alive());  // the reload waits 0.2 s
+  Advance(0.1f);
   EXPECT_EQ(Scene(), "GameJump");
   EXPECT_FALSE(before.alive());
-  EXPECT_EQ(Shows(), 0);
-  EXPECT_TRUE(UIManager::firstLoad);
-  EXPECT_TRUE(Player()->touchDisable);
+  EXPECT_EQ(Coins(), purse + 4);
+  EXPECT_EQ(Gold()->Coins(), 0);
   EXPECT_EQ(Score()->Score(), 0);
-  EXPECT_EQ(Gold()->Coins(), 2);  // kept by the manager across the reload, paid at the next way out
+  EXPECT_TRUE(UIManager::firstLoad);
   Advance(3.0f);
-  EXPECT_TRUE(Player()->touchDisable);
+  EXPECT_TRUE(Player()->touchDisable);  // waiting for play again
+  EXPECT_TRUE(Shown(UI()->panelpause));
+
+  // A new visit has a way out of its own.
+  Gold()->AddCoins(1);
+  UI()->GameMainRestart();
+  EXPECT_EQ(Coins(), purse + 5);
 }
 
 TEST_F(JumpPlayerTest, CloseShowsTheGameOverPanelASecondLaterAndPaysOnlyOnTheWayOut) {
