@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/imgui/gui.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/ui_label.h"
@@ -125,4 +126,27 @@ std::string AdsLine() {
          " top=" + (ads ? banner(ads->bannerViewTop) : "hidden") +
          " bottom=" + (ads ? banner(ads->bannerViewDown) : "hidden") + " interstitial=" + interstitial +
          " video=" + (ads && ads->IsVideoReady() ? "ready" : "none");
+}
+
+std::vector<std::string> GuiLines(const std::vector<GUIDraw>& draws) {
+  std::vector<std::string> lines;
+  for (const GUIDraw& d : draws) {
+    const std::string rect = Num(d.screen.x) + "," + Num(d.screen.y) + "," + Num(d.screen.width) + "," +
+                             Num(d.screen.height);
+    switch (d.kind) {
+      case GUIDraw::Kind::Label:
+        lines.push_back("label " + EscapeText(d.text) + " " + rect + " size=" + std::to_string(d.fontSize));
+        break;
+      case GUIDraw::Kind::Button:
+        lines.push_back("button " + (d.text.empty() ? std::string() : EscapeText(d.text) + " ") + rect);
+        break;
+      case GUIDraw::Kind::Slider:
+        lines.push_back("slider " + rect + " value=" + Num(d.value) + " range=" + Num(d.left) + ".." + Num(d.right));
+        break;
+      case GUIDraw::Kind::Texture:
+        lines.push_back("texture " + EscapeText(d.texture) + " " + rect);
+        break;
+    }
+  }
+  return lines;
 }

@@ -5,8 +5,9 @@
 
 class GameObject;
 class World;
+struct GUIDraw;
 
-// What the script commands `inspect`, `tree` and `ads` print.
+// What the script commands `inspect`, `tree`, `ads` and `gui` print.
 
 // "object PATH active=BOOL self=BOOL position=X,Y,Z euler=X,Y,Z", then what the object has of: anim=STATE,
 // alpha=X, fill=X, sprite=NAME size=WxH, textures=A,B (a renderer's main textures, "none" where there is
@@ -20,3 +21,7 @@ std::vector<std::string> TreeLines(const World& world, const GameObject* root);
 
 // "ads count=N top=shown|hidden bottom=shown|hidden interstitial=ready|loading|none video=ready|none".
 std::string AdsLine();
+
+// One line per element of an immediate-mode repaint, on the screen in GUI pixels: "label TEXT x,y,w,h size=N",
+// "button [TEXT] x,y,w,h", "slider x,y,w,h value=V range=A..B", "texture NAME x,y,w,h" (texts escaped).
+std::vector<std::string> GuiLines(const std::vector<GUIDraw>& draws);

@@ -9,6 +9,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/imgui/gui.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_touch.h"
 #include "engine/physics/box_collider_2d.h"
@@ -105,6 +106,10 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Drag: return Drag(c);
     case K::Touch: return Touch(c);
     case K::TapObject: return TapObject(c);
+    case K::Hold:
+      ScriptedHold(world_.input(), At(c.numbers[0], c.numbers[1]), c.frames, [this] { Step(); });
+      return std::nullopt;
+    case K::HoldObject: return HoldObject(c);
     case K::Click: return Click(c);
     case K::Key: return Key(c);
     case K::Type: return Type(c);
@@ -120,6 +125,11 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Inspect: return Inspect(c);
     case K::Tree: return Tree(c);
     case K::Ads: out_ << AdsLine() << "\n"; return std::nullopt;
+    case K::Gui:
+      if (const GUISystem* gui = world_.FindSystem<GUISystem>()) {
+        for (const std::string& line : GuiLines(gui->repaintDraws())) out_ << line << "\n";
+      }
+      return std::nullopt;
     case K::Joystick: world_.input().SetJoystickDirection(At(c.numbers[0], c.numbers[1])); return std::nullopt;
   }
   return std::nullopt;
@@ -140,6 +150,20 @@ Session::Result Session::Touch(const ScriptCommand& c) {
 }
 
 Session::Result Session::TapObject(const ScriptCommand& c) {
+  Vector2 at;
+  if (Result r = ObjectScreenPoint(c, at)) return r;
+  Tap(at.x, at.y);
+  return std::nullopt;
+}
+
+Session::Result Session::HoldObject(const ScriptCommand& c) {
+  Vector2 at;
+  if (Result r = ObjectScreenPoint(c, at)) return r;
+  ScriptedHold(world_.input(), at, c.frames, [this] { Step(); });
+  return std::nullopt;
+}
+
+Session::Result Session::ObjectScreenPoint(const ScriptCommand& c, Vector2& point) {
   const bool path = IsObjectPath(c.text);
   GameObject* go = path ? FindObjectByPath(world_, c.text, true) : GameObject::Find(c.text);
   if (!go && path) return Expectation(c, "no active object at " + Quoted(c.text));
@@ -151,7 +175,7 @@ Session::Result Session::TapObject(const ScriptCommand& c) {
   const Vector3 at = collider ? collider->bounds().center : box ? box->worldCenter() : go->transform()->position();
   const Vector3 screen = cam->WorldToScreenPoint(at);
   if (screen.z <= 0.0f) return Failure(c, Quoted(c.text) + " is behind the main camera");
-  Tap(screen.x, screen.y);
+  point = Vector2(screen.x, screen.y);
   return std::nullopt;
 }
 
@@ -164,6 +188,14 @@ Session::Result Session::Click(const ScriptCommand& c) {
       if (!rt) return Failure(c, "the canvas button " + Quoted(c.text) + " has no rectangle");
       const Vector2 centre = rt->screenRect().center();
       Tap(centre.x, centre.y);
+      return std::nullopt;
+    }
+  }
+  if (!button && !path) {
+    const GUISystem* gui = world_.FindSystem<GUISystem>();
+    if (const GUIDraw* b = gui && !c.text.empty() ? gui->FindButton(c.text) : nullptr) {
+      const Vector2 centre = b->screen.center();
+      Tap(centre.x, static_cast<float>(Screen::height()) - centre.y);
       return std::nullopt;
     }
   }

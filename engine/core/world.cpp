@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include "engine/debug/log.h"
+#include "engine/imgui/gui.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/device_clock.h"
 
@@ -378,7 +379,10 @@ bool World::HasInvoke(const Behaviour* owner, std::string_view name) const {
 }
 
 void World::RunGui() {
-  // One layout pass, one pass per extra request of the GUI systems (pointer events), one repaint pass.
+  // One layout pass, one pass per extra request of the GUI systems (pointer events), one repaint pass. The
+  // immediate-mode GUI is there from the first frame with an OnGUI, so it sees that frame's pointer.
+  if (listsDirty_ && walking_ == 0) RebuildLists();
+  if (!guiList_.empty()) System<GUISystem>();
   int extra = 0;
   for (auto& s : systems_) extra += s->GuiPassCount();
   const int passes = 2 + extra;

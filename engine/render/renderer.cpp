@@ -55,3 +55,25 @@ std::shared_ptr<Material> Material::FromShader(std::string shaderName) {
   m->shaderName_ = std::move(shaderName);
   return m;
 }
+
+Vector2 Material::GetTextureOffset(std::string_view property) const {
+  if (property == "_MainTex") return mainTextureOffset_;
+  for (const auto& [name, offset] : offsets_) {
+    if (name == property) return offset;
+  }
+  return Vector2();
+}
+
+void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
+  if (property == "_MainTex") {
+    mainTextureOffset_ = offset;
+    return;
+  }
+  for (auto& [name, value] : offsets_) {
+    if (name == property) {
+      value = offset;
+      return;
+    }
+  }
+  offsets_.emplace_back(std::string(property), offset);
+}
