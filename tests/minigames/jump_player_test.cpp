@@ -125,6 +125,29 @@ TEST_F(JumpPlayerTest, TapsJumpOnlyOncePlayedInTheClearAndNotMidJump) {
   EXPECT_EQ(Player()->count, 2);
 }
 
+TEST_F(JumpPlayerTest, LeavingTheCamerasViewEndsTheGameThoughTheWidgetCameraLooksThere) {
+  Visit({.rows = 0});
+  Play();
+  Transform* body = Player()->transform()->Find("Model/Body");
+  ASSERT_NE(body, nullptr);
+  const Handle<Transform> gone(body);
+  Step();
+  EXPECT_FALSE(Manager()->gameOver);
+  // Behind the game's camera, straight ahead of the widget camera, which sees the widgets' layer alone.
+  Player()->GetComponent<Rigidbody>()->SetIsKinematic(true);
+  Player()->transform()->SetPosition(Vector3(0.0f, 0.0f, -50.0f));
+  Step();
+  EXPECT_TRUE(Manager()->playerBecameInvisible);
+  Step();
+  EXPECT_TRUE(Manager()->gameOver);
+  EXPECT_FALSE(Manager()->freezeAllMovement);  // not a fall
+  Advance(0.9f);
+  EXPECT_TRUE(gone.alive());
+  Advance(0.15f);
+  EXPECT_FALSE(gone.alive());
+  EXPECT_NE(Player(), nullptr);
+}
+
 TEST_F(JumpPlayerTest, TheStartPlaneFliesInAfterPlayAndSlidesAwayAfterTheFirstJump) {
   Visit({.rows = 0});
   PlanesAhead({"PlaneOne"});
