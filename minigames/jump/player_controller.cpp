@@ -16,6 +16,8 @@
 #include "minigames/jump/ui_manager.h"
 #include "screens/ui_controller.h"
 
+#include <algorithm>
+
 void PlayerController::RegisterMethods(MethodTable& table) { table.Add("OnAnimationEnd", &PlayerController::OnAnimationEnd); }
 
 void PlayerController::Awake() {
