@@ -26,6 +26,7 @@ void AnimationSystem::Advance(float scaledDt, float) {
     Animator* a = animators_[i].get();
     if (!a || !a->isActiveAndEnabled()) continue;
     a->Tick(scaledDt);
+    if (!animators_[i]) continue;  // an event destroyed it
     // Then the object's behaviours that take the animator's motion.
     GameObject* go = a->gameObject();
     movers_.clear();
