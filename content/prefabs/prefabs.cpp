@@ -54,6 +54,10 @@ void RegisterPrefabs() {
   RegisterScoreManagerPrefab();
   RegisterSoundManagerPrefab();
   RegisterUIManagerPrefab();
+  RegisterGuitarCameraPrefab();
+  RegisterGuitarGameplayPrefab();
+  RegisterGuitarPrefab();
+  RegisterNoteBodyPrefab();
   RegisterCell2048Prefab();
   RegisterGame2048Prefab();
   RegisterGameMathControllerPrefab();

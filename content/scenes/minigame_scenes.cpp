@@ -1,5 +1,7 @@
 #include "content/scenes/minigame_scenes.h"
 
+#include "content/audio/guitar_songs.h"
+
 #include "engine/canvas/button.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -9,6 +11,7 @@
 #include "minigames/carroad/krv_game_controller.h"
 #include "minigames/carroad/krv_types.h"
 #include "minigames/g2048/game.h"
+#include "minigames/guitar/guitar_gameplay.h"
 #include "minigames/jump/camera_controller.h"
 #include "minigames/jump/first_plane_controller.h"
 #include "minigames/jump/game_jump_manager.h"
@@ -111,6 +114,14 @@ void BuildJumpCharacterScene() {
   Instantiate(Prefab("CharacterScroller"));
 }
 
+// The guitar: the camera down the neck, the strings, and the game with the one song "Practice".
+void BuildMusicGame() {
+  Instantiate(Prefab("GuitarCamera"));
+  Instantiate(Prefab("Guitar"));
+  auto* game = Instantiate(Prefab("GuitarGameplay"))->GetComponent<GuitarGameplay>();
+  game->Playlist = {MakePracticeSong()};
+}
+
 }  // namespace
 
 void RegisterMiniGameScenes() {
@@ -121,4 +132,5 @@ void RegisterMiniGameScenes() {
   SceneManager::Register("GameMemory", BuildGameMemory);
   SceneManager::Register("GameJump", BuildGameJump);
   SceneManager::Register("JumpCharacterScene", BuildJumpCharacterScene);
+  SceneManager::Register("MusicGame", BuildMusicGame);
 }

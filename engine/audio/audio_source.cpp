@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kMaxPitch = 3.0f;
+constexpr float kMaxPitch = 24.0f;
 
 float Clamp(float v, float lo, float hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
 

@@ -22,7 +22,7 @@ class AudioSource : public Behaviour {
   float volume() const { return volume_; }
   void SetVolume(float volume);  // clamped to 0..1
   float pitch() const { return pitch_; }
-  void SetPitch(float pitch);    // clamped to 0..3
+  void SetPitch(float pitch);    // clamped to 0..24
   bool loop() const { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }
   bool mute() const { return mute_; }

@@ -108,7 +108,7 @@ float GUI::HorizontalSlider(const Rect& position, float value, float left, float
   }
   if (follow && screen.width != 0.0f) value = left + (right - left) * (e->position.x - screen.x) / screen.width;
   value = Mathf::Clamp(value, lo, hi);
-  if (g.Repainting()) {
+  if (World::Current().guiPass() != 0) {
     GUIDraw d;
     d.kind = GUIDraw::Kind::Slider;
     d.position = position;
@@ -119,7 +119,7 @@ float GUI::HorizontalSlider(const Rect& position, float value, float left, float
     d.left = left;
     d.right = right;
     d.thumbHeight = skin().horizontalSliderThumb ? skin().horizontalSliderThumb->fixedHeight : 0.0f;
-    g.Current().draws.push_back(std::move(d));
+    g.RecordControl(d);
   }
   return value;
 }
@@ -176,7 +176,7 @@ bool GUISystem::ButtonControl(const Rect& position, const std::string& text, con
       pressed = true;
     }
   }
-  if (Repainting()) {
+  if (World::Current().guiPass() != 0) {
     GUIDraw d;
     d.kind = GUIDraw::Kind::Button;
     d.position = position;
@@ -186,8 +186,8 @@ bool GUISystem::ButtonControl(const Rect& position, const std::string& text, con
     d.color = color_;
     d.matrix = matrix_;
     d.fontSize = style.fontSize;
-    Current().draws.push_back(d);
-    if (!image.empty()) {
+    RecordControl(d);
+    if (!image.empty() && Repainting()) {
       d.kind = GUIDraw::Kind::Texture;
       d.text.clear();
       d.fontSize = 0;
@@ -195,6 +195,12 @@ bool GUISystem::ButtonControl(const Rect& position, const std::string& text, con
     }
   }
   return pressed;
+}
+
+void GUISystem::RecordControl(const GUIDraw& d) {
+  GUIPassRecord& r = Current();
+  r.controls.push_back(d);
+  if (r.type == GUIEventType::Repaint) r.draws.push_back(d);
 }
 
 void GUISystem::Reset() {
@@ -208,34 +214,34 @@ GUIPassRecord& GUISystem::Current() {
   const World& w = World::Current();
   if (frameOfPasses_ != w.time().frameCount) {
     frameOfPasses_ = w.time().frameCount;
-    passes_.clear();
+    passCount_ = 0;
   }
-  while (static_cast<int>(passes_.size()) < w.guiPass()) {
-    const int pass = static_cast<int>(passes_.size()) + 1;
-    GUIPassRecord r;
+  while (static_cast<int>(passCount_) < w.guiPass()) {
+    const int pass = static_cast<int>(passCount_) + 1;
+    if (passCount_ == passes_.size()) passes_.emplace_back();
+    GUIPassRecord& r = passes_[passCount_++];
     r.type = pass == 1 ? GUIEventType::Layout
                        : (pass == w.guiPassCount() ? GUIEventType::Repaint : GUIEventType::Pointer);
-    if (r.type == GUIEventType::Pointer && pass - 2 < static_cast<int>(events_.size()))
-      r.event = events_[static_cast<std::size_t>(pass - 2)].type;
-    passes_.push_back(std::move(r));
+    r.event = r.type == GUIEventType::Pointer && pass - 2 < static_cast<int>(events_.size())
+                  ? events_[static_cast<std::size_t>(pass - 2)].type
+                  : GUIPointerEvent::None;
+    r.draws.clear();
+    r.controls.clear();
   }
-  return passes_.back();
+  return passes_[passCount_ - 1];
 }
 
-std::vector<GUIDraw> GUISystem::repaintDraws() const {
-  for (auto it = passes_.rbegin(); it != passes_.rend(); ++it) {
-    if (it->type == GUIEventType::Repaint) return it->draws;
+const std::vector<GUIDraw>& GUISystem::repaintDraws() const {
+  static const std::vector<GUIDraw> none;
+  for (const GUIPassRecord& p : passes()) {
+    if (p.type == GUIEventType::Repaint) return p.draws;
   }
-  return {};
+  return none;
 }
 
 const GUIDraw* GUISystem::FindButton(const std::string& text) const {
-  for (auto it = passes_.rbegin(); it != passes_.rend(); ++it) {
-    if (it->type != GUIEventType::Repaint) continue;
-    for (const GUIDraw& d : it->draws) {
-      if (d.kind == GUIDraw::Kind::Button && d.text == text) return &d;
-    }
-    return nullptr;
+  for (const GUIDraw& d : repaintDraws()) {
+    if (d.kind == GUIDraw::Kind::Button && d.text == text) return &d;
   }
   return nullptr;
 }

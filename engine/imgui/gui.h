@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,13 @@ struct GUIDraw {
   float value = 0.0f, left = 0.0f, right = 0.0f, thumbHeight = 0.0f;  // sliders
 };
 
+// What one pass did: in the repaint pass everything drawn, in order; in every pass the controls (buttons and
+// sliders) as that pass saw them, so a test can read a layout or pointer pass too.
 struct GUIPassRecord {
   GUIEventType type = GUIEventType::Layout;
   GUIPointerEvent event = GUIPointerEvent::None;
   std::vector<GUIDraw> draws;
+  std::vector<GUIDraw> controls;
 };
 
 // The immediate-mode GUI, called from OnGUI. Before every pass the colour goes back to white, the matrix to
@@ -118,9 +122,9 @@ class GUISystem : public EngineSystem {
   void BeginGuiPass(int pass) override;
 
   // The passes of the latest frame that ran any, in order.
-  const std::vector<GUIPassRecord>& passes() const { return passes_; }
+  std::span<const GUIPassRecord> passes() const { return {passes_.data(), passCount_}; }
   // The elements of the latest repaint pass (empty when there was none).
-  std::vector<GUIDraw> repaintDraws() const;
+  const std::vector<GUIDraw>& repaintDraws() const;
   // The latest repaint's first button showing `text`, if any.
   const GUIDraw* FindButton(const std::string& text) const;
 
@@ -133,6 +137,8 @@ class GUISystem : public EngineSystem {
 
   void Reset();
   GUIPassRecord& Current();
+  // Records a control of the running pass, and in the repaint pass also as drawn.
+  void RecordControl(const GUIDraw& d);
   bool Repainting() const;
   int NextControl() { return control_++; }
   // The running pass's pointer event, with its position when there is one.
@@ -143,7 +149,8 @@ class GUISystem : public EngineSystem {
   Matrix4x4 matrix_ = Matrix4x4::identity();
   std::shared_ptr<GUISkin> defaultSkin_;
   std::shared_ptr<GUISkin> skin_;
-  std::vector<GUIPassRecord> passes_;
+  std::vector<GUIPassRecord> passes_;  // the first passCount_ are the latest frame's; the rest keep their room
+  std::size_t passCount_ = 0;
   std::int64_t frameOfPasses_ = -1;
 
   std::vector<Event> events_;  // this frame's pointer events, one per pointer pass

@@ -1,6 +1,7 @@
 #include "engine/math/vector2.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -43,4 +44,10 @@ Vector2 Vector2::Project(Vector2 v, Vector2 onNormal) {
   const float sqr = onNormal.sqrMagnitude();
   if (sqr < kTinySqr) return zero();
   return onNormal * (Dot(v, onNormal) / sqr);
+}
+
+std::string Vector2::ToString() const {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(x), static_cast<double>(y));
+  return text;
 }

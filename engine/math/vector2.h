@@ -3,6 +3,7 @@
 #include "engine/math/mathf.h"
 
 #include <cassert>
+#include <string>
 
 struct Vector3;
 
@@ -64,6 +65,9 @@ struct Vector2 {
   }
   static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
   static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
+
+  // "(X, Y)", each with one decimal, as the log writes a point.
+  std::string ToString() const;
 
   static constexpr Vector2 zero() { return {0.0f, 0.0f}; }
   static constexpr Vector2 one() { return {1.0f, 1.0f}; }

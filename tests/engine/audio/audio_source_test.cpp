@@ -48,7 +48,7 @@ TEST_F(AudioSourceTest, PlaybackRunsOnUnscaledTimeTimesPitchEvenWhenInaudible) {
   } cases[] = {
       {"plain", 1.0f, 1.0f, 1.0f, false},   {"time scale 0", 1.0f, 1.0f, 0.0f, false},
       {"pitch 1.5", 1.5f, 1.0f, 1.0f, false}, {"muted", 0.5f, 1.0f, 1.0f, true},
-      {"volume 0", 2.0f, 0.0f, 1.0f, false},
+      {"volume 0", 2.0f, 0.0f, 1.0f, false}, {"pitch 19.03", 19.03f, 1.0f, 1.0f, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -291,6 +291,38 @@ TEST_F(AudioSourceTest, ManySourcesSumAndDestroyedOnesDropOut) {
   EXPECT_EQ(Last().first, 0.125f);
   Object::DestroyImmediate(go);
   Step();
+  EXPECT_EQ(Last().first, 0.0f);
+}
+
+TEST_F(AudioSourceTest, PitchIsClampedToZeroThroughTwentyFour) {
+  const struct {
+    float set, read;
+  } cases[] = {{24.0f, 24.0f}, {24.5f, 24.0f}, {-1.0f, 0.0f}, {0.07f, 0.07f}, {10.68f, 10.68f}};
+  for (const auto& c : cases) {
+    source->SetPitch(c.set);
+    EXPECT_EQ(source->pitch(), c.read) << c.set;
+  }
+}
+
+TEST_F(AudioSourceTest, AHundredAndSeventySixSourcesPlayAtOnceAndASilencedOneRunsOnToItsEnd) {
+  // Every source plays a constant; the mix is their sum, and a source turned down to 0 still plays and ends
+  // on time with its clip.
+  std::vector<AudioSource*> sources{source};
+  for (int i = 1; i < 176; ++i) sources.push_back(GameObject::Create("voice")->AddComponent<AudioSource>());
+  const auto clip = Constant(1.0f / 256.0f, 0.5f);
+  for (AudioSource* s : sources) {
+    s->SetClip(clip);
+    s->Play();
+  }
+  Step();
+  EXPECT_FLOAT_EQ(Last().first, 176.0f / 256.0f);
+  sources[175]->SetVolume(0.0f);
+  Step();
+  EXPECT_FLOAT_EQ(Last().first, 175.0f / 256.0f);
+  EXPECT_TRUE(sources[175]->isPlaying());
+  EXPECT_NEAR(sources[175]->time(), 2.0f * kDt, 1e-5);
+  Step(29);  // past 0.5 s: every clip has ended
+  for (AudioSource* s : sources) EXPECT_FALSE(s->isPlaying());
   EXPECT_EQ(Last().first, 0.0f);
 }
 

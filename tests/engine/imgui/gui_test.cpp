@@ -321,6 +321,11 @@ TEST_F(GUIPointerTest, SkinsHoldTheirStylesByReferenceAndLabelsAndButtonsRecordT
   EXPECT_EQ(draws[3].fontSize, 40);
   EXPECT_EQ(draws[4].kind, GUIDraw::Kind::Button);
   EXPECT_EQ(draws[4].fontSize, 60);
+  // The layout pass draws nothing but keeps its controls.
+  const auto layout = world().System<GUISystem>().passes()[0];
+  EXPECT_TRUE(layout.draws.empty());
+  ASSERT_EQ(layout.controls.size(), 3u);
+  EXPECT_EQ(layout.controls[1].text, "Go");
   ASSERT_NE(world().System<GUISystem>().FindButton("Go"), nullptr);
   EXPECT_EQ(world().System<GUISystem>().FindButton("go"), nullptr);
   // Another world's default skin is untouched by this one's.

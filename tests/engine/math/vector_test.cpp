@@ -187,4 +187,12 @@ TEST(Vector3, SlerpTurnsDirectionAndBlendsLength) {
   EXPECT_TRUE(Near(Vector3::Slerp(Vector3::up(), Vector3::up() * 3.0f, 0.5f), Vector3::up() * 2.0f));
 }
 
+TEST(Vector2, TextHasOneDecimalForEachComponent) {
+  const struct {
+    Vector2 v;
+    const char* text;
+  } cases[] = {{{708, 180}, "(708.0, 180.0)"}, {{1.25f, -0.04f}, "(1.2, -0.0)"}, {{-3.96f, 1e6f}, "(-4.0, 1000000.0)"}};
+  for (const auto& c : cases) EXPECT_EQ(c.v.ToString(), c.text);
+}
+
 }  // namespace
