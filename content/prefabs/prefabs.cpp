@@ -2,6 +2,20 @@
 
 void RegisterPrefabs() {
   RegisterAdsVedioPrefab();
+  RegisterBreakoutCameraPrefab();
+  RegisterBallPrefab();
+  RegisterPaddlePrefab();
+  RegisterBlockPrefab();
+  RegisterBlockDropSizePrefab();
+  RegisterBlockDropSlowPrefab();
+  RegisterBlockDropBallPrefab();
+  RegisterPowerUpSizePrefab();
+  RegisterPowerUpSlowPrefab();
+  RegisterPowerUpBallPrefab();
+  RegisterBreakoutWallsPrefab();
+  RegisterBreakoutBirdPrefab();
+  RegisterBreakoutBackdropPrefab();
+  RegisterGameBreakManagerPrefab();
   RegisterAreaPrefab();
   RegisterBedRoomColldierPrefab();
   RegisterDoorOpenPrefab();

@@ -10,6 +10,22 @@ class PetData;
 void RegisterPrefabs();
 
 void RegisterAdsVedioPrefab();
+// The breakout game's, in prefabs/breakout/.
+void RegisterBreakoutCameraPrefab();
+void RegisterBallPrefab();
+void RegisterPaddlePrefab();
+void RegisterBlockPrefab();
+void RegisterBlockDropSizePrefab();
+void RegisterBlockDropSlowPrefab();
+void RegisterBlockDropBallPrefab();
+void RegisterPowerUpSizePrefab();
+void RegisterPowerUpSlowPrefab();
+void RegisterPowerUpBallPrefab();
+void RegisterBreakoutWallsPrefab();
+void RegisterBreakoutBirdPrefab();
+void RegisterBreakoutBackdropPrefab();
+void RegisterGameBreakManagerPrefab();
+
 void RegisterAnimalsColliderPrefab();
 void RegisterAreaPrefab();
 void RegisterAudioManagerPrefab();

@@ -26,8 +26,9 @@ void AnimationSystem::Advance(float scaledDt, float) {
     Animator* a = animators_[i].get();
     if (!a || !a->isActiveAndEnabled()) continue;
     a->Tick(scaledDt);
-    if (!animators_[i]) continue;  // an event destroyed it
-    // Then the object's behaviours that take the animator's motion.
+    // Then the object's behaviours that take the animator's motion, unless an event took the animator away.
+    a = animators_[i].get();
+    if (!a || !a->isActiveAndEnabled()) continue;
     GameObject* go = a->gameObject();
     movers_.clear();
     for (const auto& c : go->components()) {
