@@ -53,4 +53,16 @@ TEST_F(JumpRun, GoldKeptThroughTheCharacterScreenBuysAFoxAndTheRestIsPaidOnLeavi
   EXPECT_EQ(prefs.at("Coin"), "int\t" + std::to_string(200 + before - 5));
 }
 
+// A swipe drags from the screen's centre, so the carousel turns one character each way.
+TEST_F(JumpRun, SwipesTurnTheCharacterCarousel) {
+  const CathomeRun r = RunCathome({"--prefs", dir_.path("fresh.sqlite"), "--scene", "JumpCharacterScene", "--quiet",
+                                   "--script", "-"},
+                                  "wait 1\nswipe left\nwait 1\ninspect characterName\nswipe left\nwait 1\n"
+                                  "inspect characterName\nswipe right\nwait 1\ninspect characterName\n");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  std::vector<std::string> names;
+  for (const std::string& line : LinesStarting(r.out, "object characterName")) names.push_back(Field(line, "text"));
+  EXPECT_EQ(names, (std::vector<std::string>{"FOX", "OWL", "FOX"}));
+}
+
 }  // namespace
