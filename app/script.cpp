@@ -119,6 +119,17 @@ Error ReadHold(const Line& line, ScriptCommand& c) {
   return std::nullopt;
 }
 
+// A swipe is a drag of a tenth of a second; its points come from the screen at the time it runs.
+Error ReadSwipe(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 1, "up|down|left|right")) return e;
+  const std::string& dir = c.args[0];
+  if (dir != "up" && dir != "down" && dir != "left" && dir != "right") {
+    return Cmd(line) + " takes up, down, left or right, not " + Quoted(dir);
+  }
+  c.frames = std::llround(0.1 / line.dt);
+  return std::nullopt;
+}
+
 Error ReadTouch(const Line& line, ScriptCommand& c) {
   if (auto e = Count(line, c, 4, "ID PHASE X Y")) return e;
   const std::optional<long long> id = ReadWhole(c.args[0], 0, kMaxFingerId);
@@ -299,6 +310,10 @@ const CommandSpec kCommands[] = {
      "touch 0 begins on object A's screen point, moves through each next object's, S\n"
      "seconds in all, and ends on the last (points as for tap-object)",
      ReadDragThrough},
+    {"swipe", Kind::Swipe, "up|down|left|right",
+     "a drag of touch 0 from the screen's centre, a third of the screen's shorter side\n"
+     "long, over 0.1 s",
+     ReadSwipe},
     {"touch", Kind::Touch, "ID PHASE X Y",
      "one raw touch (began, moved, stationary, ended, canceled) for the next frame;\n"
      "several touch lines in a row go into the same frame",

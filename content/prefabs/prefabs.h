@@ -128,6 +128,29 @@ void RegisterWaypointPrefab();
 struct Color;
 Color GuitarStringColor(int index);
 
+// The jump game.
+void RegisterBEARPrefab();
+void RegisterCATPrefab();
+void RegisterCameraControllerPrefab();
+void RegisterCharacterCameraPrefab();
+void RegisterCharacterManagerPrefab();
+void RegisterCharacterScrollerPrefab();
+void RegisterCoinManagerPrefab();
+void RegisterFirstPlaneControllerPrefab();
+void RegisterFOXPrefab();
+void RegisterGameJumpManagerPrefab();
+void RegisterGoldPickupPrefab();
+void RegisterOWLPrefab();
+void RegisterPickupEffectPrefab();
+void RegisterPlaneOnePrefab();
+void RegisterPlaneThreePrefab();
+void RegisterPlaneTwoPrefab();
+void RegisterPlayerControllerPrefab();
+void RegisterRowPrefab();
+void RegisterScoreManagerPrefab();
+void RegisterSoundManagerPrefab();
+void RegisterUIManagerPrefab();
+
 // The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and
 // "<name>_P_Cat" on its model. Returns the cat's data.
 PetData* NameCat(GameObject* cat, const std::string& name);

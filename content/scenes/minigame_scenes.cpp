@@ -16,6 +16,11 @@
 #include "minigames/drawline/ui_events.h"
 #include "minigames/g2048/game.h"
 #include "minigames/guitar/guitar_gameplay.h"
+#include "minigames/jump/camera_controller.h"
+#include "minigames/jump/first_plane_controller.h"
+#include "minigames/jump/game_jump_manager.h"
+#include "minigames/jump/player_controller.h"
+#include "minigames/jump/ui_manager.h"
 #include "minigames/math/game_math_controller.h"
 #include "minigames/memory/game_memeoy_controller.h"
 
@@ -97,6 +102,48 @@ void BuildGameDrawLine() {
   refresh->GetComponent<Button>()->AddListener(game, &GameManager::RefreshGrid);
 }
 
+// The managers the jump game and its character screen share; a later copy of each goes at once.
+void BuildTarvelManagers() {
+  Instantiate(Prefab("ScoreManager"));
+  Instantiate(Prefab("CoinManager"));
+  Instantiate(Prefab("SoundManager"));
+}
+
+// The widgets stand just in front of the widget camera, far behind the rows, so neither the player nor the
+// landing ray ever meets their colliders.
+constexpr float kJumpScreensZ = -990.0f;
+
+// The jump game: the camera behind the player, the widget camera, the start plane at the origin with the
+// player above it, the screens and the manager; the row, plane and gold templates stand inactive.
+void BuildGameJump() {
+  BuildTarvelManagers();
+  auto* camera = Instantiate(Prefab("CameraController"))->GetComponent<CameraController>();
+  Instantiate(Prefab("UI Root"));
+  auto* first = Instantiate(Prefab("FirstPlaneController"))->GetComponent<FirstPlaneController>();
+  auto* player = Instantiate(Prefab("PlayerController"))->GetComponent<PlayerController>();
+  auto* ui = Instantiate(Prefab("UIManager"), Vector3(0.0f, 0.0f, kJumpScreensZ), Quaternion::identity(), nullptr)
+                 ->GetComponent<UIManager>();
+  auto* manager = Instantiate(Prefab("GameJumpManager"))->GetComponent<GameJumpManager>();
+  for (const char* name : {"Row", "PlaneOne", "PlaneTwo", "PlaneThree", "GoldPickup"})
+    Instantiate(Prefab(name))->SetActive(false);
+  manager->playerController = player;
+  manager->uiManager = ui;
+  manager->firstPlane = first->transform();
+  player->gameManager = manager;
+  ui->gameManager = manager;
+  first->playerController = player;
+  camera->parentPlayer = player->transform();
+  camera->gameManager = manager;
+}
+
+// The character screen: its camera, the kept character list, the carousel and the shared managers.
+void BuildJumpCharacterScene() {
+  BuildTarvelManagers();
+  Instantiate(Prefab("CharacterCamera"));
+  Instantiate(Prefab("CharacterManager"));
+  Instantiate(Prefab("CharacterScroller"));
+}
+
 // The breakout field: the camera above it, the walls and "Bottom", the paddle at (0, 0, -16), one ball at
 // (0, 0, -14), and the blocks "Block-C-R" for columns C 1 to 9 at x = -16 to 16 and rows R 1 to 4 at z = 4 to 10.
 // Column 5 holds plain blocks that vanish after their hit (so a ball sent straight up meets only those);
@@ -141,6 +188,8 @@ void RegisterMiniGameScenes() {
   SceneManager::Register("GameCar", BuildGameCar);
   SceneManager::Register("GameMemory", BuildGameMemory);
   SceneManager::Register("GameDrawLine", BuildGameDrawLine);
+  SceneManager::Register("GameJump", BuildGameJump);
+  SceneManager::Register("JumpCharacterScene", BuildJumpCharacterScene);
   SceneManager::Register("GameBreakout", BuildGameBreakout);
   SceneManager::Register("MusicGame", BuildMusicGame);
 }
