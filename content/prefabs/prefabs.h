@@ -50,6 +50,8 @@ void RegisterOutDoorColldierPrefab();
 void RegisterOutdoorPetStatusPrefab();
 void RegisterPanelSceneKitchenPrefab();
 void RegisterPetStatusControllerPrefab();
+void RegisterPianoTouchScriptPrefab();
+void RegisterPianoTouchScriptV01Prefab();
 void RegisterPlayerCrashPrefab();
 void RegisterRoadCoinEffectPrefab();
 void RegisterRoadCoinPrefab();

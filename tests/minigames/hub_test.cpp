@@ -48,7 +48,8 @@ TEST_F(HubTest, GameButtonsAskForTheirScenesAndOtherNamesForNothingOrTheFirstGam
     UIPanelPlayGame::instance->get()->OpenLittleGame(button);
     Step();
     const std::string scene = c.scene;
-    if (scene == "Game2048" || scene == "GameMath" || scene == "GameCar" || scene == "GameMemory") {
+    if (scene == "Game2048" || scene == "GameMath" || scene == "GameCar" || scene == "GameMemory" ||
+        scene == "PianoScene") {
       EXPECT_EQ(Scene(), scene);
     } else {
       EXPECT_EQ(Scene(), "SelectLittleGameScene");
