@@ -110,6 +110,15 @@ Error ReadDrag(const Line& line, ScriptCommand& c) {
   return std::nullopt;
 }
 
+Error ReadHold(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 3, "X Y S")) return e;
+  if (auto e = Coordinates(line, c, 0, 2)) return e;
+  double seconds = 0;
+  if (auto e = Duration(line, c, 2, seconds)) return e;
+  c.frames = *FramesFor(seconds, line.dt);
+  return std::nullopt;
+}
+
 Error ReadTouch(const Line& line, ScriptCommand& c) {
   if (auto e = Count(line, c, 4, "ID PHASE X Y")) return e;
   const std::optional<long long> id = ReadWhole(c.args[0], 0, kMaxFingerId);
@@ -133,6 +142,18 @@ Error ReadName(const Line& line, ScriptCommand& c) {
 
 Error ReadObjectName(const Line& line, ScriptCommand& c) {
   if (auto e = ReadName(line, c)) return e;
+  return CheckPath(c.text);
+}
+
+// The object path is everything before the last word, the seconds.
+Error ReadHoldObject(const Line& line, ScriptCommand& c) {
+  if (c.args.size() < 2) return Cmd(line) + " takes NAME S";
+  double seconds = 0;
+  if (auto e = Duration(line, c, c.args.size() - 1, seconds)) return e;
+  c.frames = *FramesFor(seconds, line.dt);
+  c.text = RestAfter(line.text, 1);
+  c.text = c.text.substr(0, c.text.size() - c.args.back().size());
+  while (!c.text.empty() && Space(c.text.back())) c.text.pop_back();
   return CheckPath(c.text);
 }
 
@@ -269,6 +290,12 @@ const CommandSpec kCommands[] = {
     {"tap-object", Kind::TapObject, "NAME", "tap at the screen point of the centre of the collider (3D or 2D, or else the\n"
      "position) of the active object NAME as the main camera sees it",
      ReadObjectName},
+    {"hold", Kind::Hold, "X Y S", "touch 0 begins at (X, Y), stays still S seconds (stationary frames), then ends there",
+     ReadHold},
+    {"hold-object", Kind::HoldObject, "NAME S",
+     "hold touch 0 S seconds at the screen point tap-object would tap for the active\n"
+     "object NAME",
+     ReadHoldObject},
     {"click", Kind::Click, "NAME",
      "press and release the active button whose object or label is NAME, at its\n"
      "centre (widget-kit and canvas buttons, and immediate-mode buttons by the label\n"

@@ -106,6 +106,10 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Drag: return Drag(c);
     case K::Touch: return Touch(c);
     case K::TapObject: return TapObject(c);
+    case K::Hold:
+      ScriptedHold(world_.input(), At(c.numbers[0], c.numbers[1]), c.frames, [this] { Step(); });
+      return std::nullopt;
+    case K::HoldObject: return HoldObject(c);
     case K::Click: return Click(c);
     case K::Key: return Key(c);
     case K::Type: return Type(c);
@@ -146,6 +150,20 @@ Session::Result Session::Touch(const ScriptCommand& c) {
 }
 
 Session::Result Session::TapObject(const ScriptCommand& c) {
+  Vector2 at;
+  if (Result r = ObjectScreenPoint(c, at)) return r;
+  Tap(at.x, at.y);
+  return std::nullopt;
+}
+
+Session::Result Session::HoldObject(const ScriptCommand& c) {
+  Vector2 at;
+  if (Result r = ObjectScreenPoint(c, at)) return r;
+  ScriptedHold(world_.input(), at, c.frames, [this] { Step(); });
+  return std::nullopt;
+}
+
+Session::Result Session::ObjectScreenPoint(const ScriptCommand& c, Vector2& point) {
   const bool path = IsObjectPath(c.text);
   GameObject* go = path ? FindObjectByPath(world_, c.text, true) : GameObject::Find(c.text);
   if (!go && path) return Expectation(c, "no active object at " + Quoted(c.text));
@@ -157,7 +175,7 @@ Session::Result Session::TapObject(const ScriptCommand& c) {
   const Vector3 at = collider ? collider->bounds().center : box ? box->worldCenter() : go->transform()->position();
   const Vector3 screen = cam->WorldToScreenPoint(at);
   if (screen.z <= 0.0f) return Failure(c, Quoted(c.text) + " is behind the main camera");
-  Tap(screen.x, screen.y);
+  point = Vector2(screen.x, screen.y);
   return std::nullopt;
 }
 

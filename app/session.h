@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/script.h"
+#include "engine/math/vector2.h"
 
 #include <optional>
 #include <ostream>
@@ -29,6 +30,9 @@ class Session {
   Result Drag(const ScriptCommand& c);
   Result Touch(const ScriptCommand& c);
   Result TapObject(const ScriptCommand& c);
+  Result HoldObject(const ScriptCommand& c);
+  // Where tap-object and hold-object touch the object of c.text, or the result that stops the script.
+  Result ObjectScreenPoint(const ScriptCommand& c, Vector2& at);
   Result Click(const ScriptCommand& c);
   Result Key(const ScriptCommand& c);
   Result Type(const ScriptCommand& c);

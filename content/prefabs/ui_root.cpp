@@ -15,6 +15,7 @@ GameObject* BuildUIRoot() {
   cam->SetOrthographic(true);
   cam->SetOrthographicSize(1.0f);
   cam->SetDepth(10.0f);
+  cam->SetCullingMask(1 << UICamera::kUILayer);  // widgets only: it keeps no world object visible
   ui->AddComponent<UICamera>();
   ui->transform()->SetPosition(Vector3(0.0f, 0.0f, -1000.0f));
   return ui;

@@ -1,6 +1,7 @@
 #include "engine/animation/animation_system.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
 
 #include <algorithm>
 
@@ -23,7 +24,19 @@ void AnimationSystem::Advance(float scaledDt, float) {
   const std::size_t n = animators_.size();  // those added by events start next frame
   for (std::size_t i = 0; i < n; ++i) {
     Animator* a = animators_[i].get();
-    if (a && a->isActiveAndEnabled()) a->Tick(scaledDt);
+    if (!a || !a->isActiveAndEnabled()) continue;
+    a->Tick(scaledDt);
+    // Then the object's behaviours that take the animator's motion.
+    GameObject* go = a->gameObject();
+    movers_.clear();
+    for (const auto& c : go->components()) {
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (b) movers_.emplace_back(b);
+    }
+    for (const Handle<Behaviour>& h : movers_) {
+      Behaviour* b = h.get();
+      if (b && b->isActiveAndEnabled() && !b->markedForDestroy()) b->OnAnimatorMove();
+    }
   }
   --walking_;
   std::erase_if(animators_, [](const Handle<Animator>& h) { return !h; });

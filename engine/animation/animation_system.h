@@ -7,7 +7,8 @@
 
 class Animator;
 
-// Advances the world's enabled animators on scaled time in frame step 7.
+// Advances the world's enabled animators on scaled time in frame step 7; after each, the behaviours of its
+// object that define OnAnimatorMove get it.
 class AnimationSystem : public EngineSystem {
  public:
   void Advance(float scaledDt, float unscaledDt) override;
@@ -18,5 +19,6 @@ class AnimationSystem : public EngineSystem {
 
  private:
   std::vector<Handle<Animator>> animators_;
+  std::vector<Handle<Behaviour>> movers_;
   int walking_ = 0;
 };

@@ -33,6 +33,8 @@ class Behaviour : public Component {
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionExit(const Collision&) {}
   virtual void OnBecameInvisible() {}
+  // Step 7, right after an animator on this object has advanced.
+  virtual void OnAnimatorMove() {}
 
   // Routines. Starting one on an inactive object logs an error and does nothing.
   Coroutine StartCoroutine(Routine routine);

@@ -32,3 +32,14 @@ void ScriptedDrag(InputState& input, Vector2 from, Vector2 to, long long moves, 
   QueueScriptedTouch(input, 0, TouchPhase::Ended, to);
   step();
 }
+
+void ScriptedHold(InputState& input, Vector2 at, long long stillFrames, const std::function<void()>& step) {
+  QueueScriptedTouch(input, 0, TouchPhase::Began, at);
+  step();
+  for (long long i = 0; i < stillFrames; ++i) {
+    QueueScriptedTouch(input, 0, TouchPhase::Stationary, at);
+    step();
+  }
+  QueueScriptedTouch(input, 0, TouchPhase::Ended, at);
+  step();
+}

@@ -13,3 +13,6 @@ void ScriptedTap(InputState& input, Vector2 at, const std::function<void()>& ste
 // Touch 0 begins at `from`, moves to `to` in `moves` equal steps of one frame each (at least one), and ends
 // there in the frame after: moves + 2 steps.
 void ScriptedDrag(InputState& input, Vector2 from, Vector2 to, long long moves, const std::function<void()>& step);
+// Touch 0 begins at `at`, stays there `stillFrames` frames (Stationary), and ends there in the frame after:
+// stillFrames + 2 steps.
+void ScriptedHold(InputState& input, Vector2 at, long long stillFrames, const std::function<void()>& step);

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 
 namespace {
 std::uint64_t g_nextCollider = 1;
@@ -36,4 +37,11 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) c
   hitInfo.distance = h.distance;
   hitInfo.collider = this;
   return true;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (const Transform* t = transform(); t; t = t->parent()) {
+    if (auto* body = t->gameObject()->GetComponent<Rigidbody>()) return body;
+  }
+  return nullptr;
 }

@@ -7,12 +7,15 @@
 #include "engine/render/ray.h"
 
 #include <cstdint>
+#include <memory>
 
+class PhysicMaterial;
+class Rigidbody;
 class World;
 
 // The base of the shapes that ray casts and triggers see. Its shape follows the object's world
 // position, rotation and scale. Disabled colliders, and colliders on inactive objects, take part
-// in nothing; disabling one ends the trigger contacts it had at once.
+// in nothing; disabling one ends the trigger and collision contacts it had at once.
 class Collider : public Behaviour {
  public:
   Collider();
@@ -20,6 +23,12 @@ class Collider : public Behaviour {
 
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+
+  // The surface at contacts; null means the default material.
+  const std::shared_ptr<PhysicMaterial>& sharedMaterial() const { return material_; }
+  void SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) { material_ = std::move(material); }
+  // The body on this object or the nearest parent that has one, or null.
+  Rigidbody* attachedRigidbody() const;
 
   // The world-space shape as it stands now.
   virtual ColliderShape worldShape() const = 0;
@@ -38,6 +47,7 @@ class Collider : public Behaviour {
 
  private:
   bool isTrigger_ = false;
+  std::shared_ptr<PhysicMaterial> material_;
   std::uint64_t creationIndex_;
   World* world_ = nullptr;  // set once registered with its world's physics
 };

@@ -273,3 +273,110 @@ bool ColliderShape::Overlap(const ColliderShape& s, const ColliderShape& t) {
   }
   return false;
 }
+
+ColliderShape ColliderShape::Inflated(float d) const {
+  ColliderShape s = *this;
+  if (kind == Kind::Box) {
+    s.halfExtents = halfExtents + Vector3(d, d, d);
+  } else {
+    s.radius = radius + d;
+  }
+  return s;
+}
+
+namespace {
+
+Ray UnitRay(Vector3 origin, Vector3 direction) {
+  Ray ray;
+  ray.origin = origin;
+  ray.direction = direction;
+  return ray;
+}
+
+void Keep(const ColliderShape& part, const Ray& ray, float maxDistance, bool& found, ColliderShape::Hit& best) {
+  ColliderShape::Hit h;
+  if (part.Raycast(ray, maxDistance, h) && (!found || h.distance < best.distance)) {
+    best = h;
+    found = true;
+  }
+}
+
+}  // namespace
+
+bool ColliderShape::SweepSphere(Vector3 c, float r, Vector3 direction, float maxDistance, Hit& out) const {
+  const Ray ray = UnitRay(c, direction);
+  if (kind != Kind::Box || r <= 0.0f) return Inflated(r).Raycast(ray, maxDistance, out);
+
+  // The box grown by r is the rounded box only where the entry point faces one face; elsewhere the rounded
+  // box is the union of the box grown along each axis alone and the capsules of its twelve edges.
+  Hit first;
+  if (!Inflated(r).Raycast(ray, maxDistance, first)) return false;
+  const Vector3 rel = first.point - center;
+  int outside = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(Vector3::Dot(rel, axes[i])) > Component(halfExtents, i)) ++outside;
+  }
+  if (outside <= 1) {
+    out = first;
+    return true;
+  }
+  bool found = false;
+  Hit best;
+  for (int i = 0; i < 3; ++i) {
+    ColliderShape slab = *this;
+    Vector3 grow;
+    (i == 0 ? grow.x : (i == 1 ? grow.y : grow.z)) = r;
+    slab.halfExtents = halfExtents + grow;
+    Keep(slab, ray, maxDistance, found, best);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3, k = (i + 2) % 3;
+    const Vector3 along = axes[i] * Component(halfExtents, i);
+    for (int sj = -1; sj <= 1; sj += 2) {
+      for (int sk = -1; sk <= 1; sk += 2) {
+        const Vector3 mid = center + axes[j] * (Component(halfExtents, j) * static_cast<float>(sj)) +
+                            axes[k] * (Component(halfExtents, k) * static_cast<float>(sk));
+        Keep(Capsule(mid - along, mid + along, r), ray, maxDistance, found, best);
+      }
+    }
+  }
+  if (found) out = best;
+  return found;
+}
+
+bool ColliderShape::SpherePenetration(Vector3 c, float r, Vector3& normal, float& depth) const {
+  Vector3 nearest;
+  if (kind == Kind::Box) {
+    const Vector3 d = c - center;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) inside = inside && std::fabs(Vector3::Dot(d, axes[i])) <= Component(halfExtents, i);
+    if (inside) {
+      int axis = 0;
+      float least = std::numeric_limits<float>::infinity();
+      for (int i = 0; i < 3; ++i) {
+        const float gap = Component(halfExtents, i) - std::fabs(Vector3::Dot(d, axes[i]));
+        if (gap < least) {
+          least = gap;
+          axis = i;
+        }
+      }
+      normal = axes[axis] * (Vector3::Dot(d, axes[axis]) < 0.0f ? -1.0f : 1.0f);
+      depth = least + r;
+      return true;
+    }
+    nearest = ClosestOnBox(*this, c);
+  } else if (kind == Kind::Sphere) {
+    nearest = center;
+    r += radius;
+  } else {
+    nearest = ClosestOnSegment(c, a, b);
+    r += radius;
+  }
+  const Vector3 away = c - nearest;
+  const float dist2 = away.sqrMagnitude();
+  if (dist2 >= r * r) return false;
+  const float dist = std::sqrt(dist2);
+  normal = dist > 1e-12f ? away / dist : Vector3::up();
+  depth = r - dist;
+  return true;
+}

@@ -31,6 +31,15 @@ struct ColliderShape {
   // The first point where the ray enters the shape within maxDistance. A ray that starts inside
   // the shape does not hit it; one that starts on its surface and goes in hits at distance 0.
   bool Raycast(const Ray& ray, float maxDistance, Hit& out) const;
+  // The shape grown by `d` on every side (a box keeps its sharp corners).
+  ColliderShape Inflated(float d) const;
+  // The first contact of a sphere of radius r (0 for a point) moving from c along the unit `direction`
+  // within maxDistance: the distance travelled, the sphere's centre then and the shape's outward normal
+  // there. A sphere that already overlaps the shape does not hit it (see SpherePenetration).
+  bool SweepSphere(Vector3 c, float r, Vector3 direction, float maxDistance, Hit& out) const;
+  // Whether a sphere at c of radius r reaches into the shape (touching does not count), and then the
+  // direction to push it out along and how far.
+  bool SpherePenetration(Vector3 c, float r, Vector3& normal, float& depth) const;
   // Whether the two solids share a point (touching counts).
   static bool Overlap(const ColliderShape& s, const ColliderShape& t);
 };

@@ -17,3 +17,7 @@ void Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, Query
                          std::vector<RaycastHit>& hits) {
   World::Current().System<PhysicsWorld>().RaycastAll(ray, maxDistance, layerMask, queryTriggers, hits);
 }
+
+Vector3 Physics::gravity() { return World::Current().System<PhysicsWorld>().gravity(); }
+
+void Physics::SetGravity(Vector3 g) { World::Current().System<PhysicsWorld>().SetGravity(g); }

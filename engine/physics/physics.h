@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector3.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/ray.h"
 
@@ -14,6 +15,10 @@ enum class QueryTriggerInteraction { Ignore, Collide };
 class Physics {
  public:
   static constexpr int kAllLayers = ~0;
+
+  // The acceleration of bodies that use gravity, (0, -9.81, 0) in a new world.
+  static Vector3 gravity();
+  static void SetGravity(Vector3 g);
 
   // The nearest hit; on a tie, the collider made first.
   static bool Raycast(const Ray& ray, RaycastHit& hitInfo,

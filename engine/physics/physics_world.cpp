@@ -45,6 +45,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider), colliders_.end());
   const ObjectRef ref = collider->ref();
   std::erase_if(contacts_, [&](const Contact& c) { return c.ra == ref || c.rb == ref; });
+  std::erase_if(collisions_, [&](const Contact& c) { return c.ra == ref || c.rb == ref; });
 }
 
 bool PhysicsWorld::Visible(const Collider* c, int layerMask, QueryTriggerInteraction queryTriggers) const {
@@ -120,9 +121,22 @@ void PhysicsWorld::EndContacts(Collider* collider) {
     }
   }
   for (const Contact& c : ended) Deliver(c, false);
+  ended.clear();
+  for (auto it = collisions_.begin(); it != collisions_.end();) {
+    if (it->ra == ref || it->rb == ref) {
+      ended.push_back(*it);
+      it = collisions_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const Contact& c : ended) {
+    TellCollision(c.a, c.b, false, Vector3::zero(), Vector3::zero());
+    TellCollision(c.b, c.a, false, Vector3::zero(), Vector3::zero());
+  }
 }
 
-void PhysicsWorld::FixedStep() {
+void PhysicsWorld::Triggers() {
   // The lists are kept between steps so a running scene allocates nothing here.
   std::vector<Live>& live = live_;
   live.clear();
@@ -196,9 +210,11 @@ void PhysicsWorld::FixedStep() {
 
 void PhysicsWorld::ObjectDestroyed(GameObject* go) {
   // The colliders' OnDisable has ended their contacts already; this only forgets leftovers.
-  std::erase_if(contacts_, [go](const Contact& c) {
+  auto gone = [go](const Contact& c) {
     const Collider* a = c.a.get();
     const Collider* b = c.b.get();
     return !a || !b || a->gameObject() == go || b->gameObject() == go;
-  });
+  };
+  std::erase_if(contacts_, gone);
+  std::erase_if(collisions_, gone);
 }

@@ -10,8 +10,13 @@
 #include <vector>
 
 class Collider;
+class Rigidbody;
+struct Collision;
 
-// One world's colliders: ray casts, and trigger contacts found at each fixed step.
+// One world's colliders and bodies: ray casts, and at each fixed step the motion of dynamic bodies, their
+// collision contacts and the trigger contacts (docs/engine.md, Physics).
+//
+// Triggers:
 // A contact is a pair of overlapping colliders on different objects, at least one a trigger. When
 // one starts, both objects' enabled behaviours on active objects get OnTriggerEnter with the other
 // collider; when it ends (apart, disabled, deactivated, destroyed, no longer a trigger) they get
@@ -21,6 +26,15 @@ class PhysicsWorld : public EngineSystem {
  public:
   void Register(Collider* collider);
   void Unregister(Collider* collider);
+  void Register(Rigidbody* body);
+  void Unregister(Rigidbody* body);
+  const std::vector<Rigidbody*>& bodies() const { return bodies_; }
+
+  Vector3 gravity() const { return gravity_; }
+  void SetGravity(Vector3 g) { gravity_ = g; }
+  // How far apart two colliders may be and still touch; how far a moved body stops short of a surface.
+  static constexpr float kContactOffset = 0.01f;
+  static constexpr float kSkin = 1e-4f;
   // Colliders that have woken, in creation order.
   const std::vector<Collider*>& colliders() const { return colliders_; }
 
@@ -36,6 +50,9 @@ class PhysicsWorld : public EngineSystem {
   void EndContacts(Collider* collider);
   bool InContact(const Collider* a, const Collider* b) const;
   std::size_t contactCount() const { return contacts_.size(); }
+  // Whether the two colliders touch in a collision contact now (order does not matter).
+  bool InCollision(const Collider* a, const Collider* b) const;
+  std::size_t collisionCount() const { return collisions_.size(); }
 
   void FixedStep() override;
   void ObjectDestroyed(GameObject* go) override;
@@ -50,7 +67,28 @@ class PhysicsWorld : public EngineSystem {
     Collider* collider;
     ColliderShape shape;
     Bounds bounds;
+    Rigidbody* body = nullptr;  // the attached body, or null
   };
+  struct Touch {
+    std::uint32_t a, b;  // indices into solid_, a made first
+    Vector3 point, normal;  // normal from b toward a; zero for a touch found after the motion
+  };
+  struct Sample {
+    Vector3 offset;  // from the body's position
+    float radius;
+    std::uint32_t owner;  // the body's collider it belongs to, an index into solid_
+  };
+
+  // Collisions.
+  void GatherSolids();
+  void MoveBody(Rigidbody* body, float dt);
+  void Resolve(Rigidbody* body, const Live& own, const Live& other, Vector3 normal);
+  void Touched(std::uint32_t self, std::uint32_t other, Vector3 point, Vector3 normal);
+  void FindTouches();
+  void DeliverCollisions();
+  void TellCollision(const Handle<Collider>& self, const Handle<Collider>& other, bool enter, Vector3 point,
+                     Vector3 normal);
+  void Triggers();
 
   bool Visible(const Collider* c, int layerMask, QueryTriggerInteraction queryTriggers) const;
   std::vector<Contact>::iterator FindContact(ObjectRef a, ObjectRef b);
@@ -63,4 +101,14 @@ class PhysicsWorld : public EngineSystem {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;  // indices into live_
   std::vector<Contact> now_, ended_;
   std::vector<Handle<Behaviour>> receivers_;
+
+  std::vector<Rigidbody*> bodies_;       // creation order
+  std::vector<Contact> collisions_;      // touching now, a made before b
+  std::vector<Live> solid_;              // this step's non-trigger colliders
+  std::vector<std::uint32_t> bodyColliders_, candidates_;
+  std::vector<Sample> samples_;
+  std::vector<Touch> touches_;
+  std::vector<Contact> collisionsNow_, collisionsEnded_;
+  std::vector<Vector3> touchPoints_, touchNormals_;
+  Vector3 gravity_{0.0f, -9.81f, 0.0f};
 };

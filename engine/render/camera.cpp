@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/debug/log.h"
 #include "engine/platform/screen.h"
+#include "engine/render/visibility_system.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,16 @@ float AwayFromZero(float v) {
 }  // namespace
 
 Camera::Camera() : creationIndex_(g_nextCamera++) {}
+
+Camera::~Camera() {
+  if (!world_) return;
+  if (auto* v = world_->FindSystem<VisibilitySystem>()) v->Unregister(this);
+}
+
+void Camera::Awake() {
+  world_ = &gameObject()->world();
+  world_->System<VisibilitySystem>().Register(this);
+}
 
 void Camera::SetFieldOfView(float degrees) {
   if (!(degrees > 0.0f && degrees < 180.0f)) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
 #include "engine/render/ray.h"
 
 #include <cstdint>
 #include <vector>
+
+class World;
 
 // A rectangle in viewport units (0..1 of the screen), origin at the bottom left.
 struct ViewportRect {
@@ -20,6 +23,7 @@ struct ViewportRect {
 class Camera : public Behaviour {
  public:
   Camera();
+  ~Camera() override;
 
   // Vertical, in degrees, in (0, 180).
   float fieldOfView() const { return fieldOfView_; }
@@ -39,6 +43,15 @@ class Camera : public Behaviour {
   void SetRect(const ViewportRect& rect);
   float depth() const { return depth_; }
   void SetDepth(float depth) { depth_ = depth; }
+  // Bit N set: the camera sees objects on layer N. All layers in a new camera.
+  int cullingMask() const { return cullingMask_; }
+  void SetCullingMask(int mask) { cullingMask_ = mask; }
+  bool SeesLayer(int layer) const {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask_) >> layer) & 1u) != 0;
+  }
+  // What the view is cleared to; opaque black in a new camera.
+  Color backgroundColor() const { return backgroundColor_; }
+  void SetBackgroundColor(Color color) { backgroundColor_ = color; }
 
   // The camera's rect in pixels of the current screen.
   int pixelWidth() const;
@@ -68,6 +81,8 @@ class Camera : public Behaviour {
 
   std::uint64_t creationIndex() const { return creationIndex_; }
 
+  void Awake() override;
+
  private:
   Vector3 ScreenToViewport(Vector3 screen) const;
   Vector3 ViewportToScreen(Vector3 viewport) const;
@@ -79,5 +94,8 @@ class Camera : public Behaviour {
   float far_ = 1000.0f;
   ViewportRect rect_;
   float depth_ = 0.0f;
+  int cullingMask_ = ~0;
+  Color backgroundColor_{0.0f, 0.0f, 0.0f, 1.0f};
   std::uint64_t creationIndex_;
+  World* world_ = nullptr;
 };

@@ -6,6 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // What a renderer draws a surface with: a shader by name, a tint (white unless set) and a main texture
 // shifted by an offset in texture units. Copying a material makes an independent instance with the same
@@ -27,6 +30,9 @@ class Material {
   void SetColor(Color color) { color_ = color; }
   Vector2 mainTextureOffset() const { return mainTextureOffset_; }
   void SetMainTextureOffset(Vector2 offset) { mainTextureOffset_ = offset; }
+  // The offset of a texture by its shader property name; "_MainTex" is the main texture's. (0, 0) until set.
+  Vector2 GetTextureOffset(std::string_view property) const;
+  void SetTextureOffset(std::string_view property, Vector2 offset);
 
  private:
   std::string name_;
@@ -34,4 +40,5 @@ class Material {
   std::shared_ptr<Texture2D> mainTexture_;
   Color color_{1.0f, 1.0f, 1.0f, 1.0f};
   Vector2 mainTextureOffset_;
+  std::vector<std::pair<std::string, Vector2>> offsets_;  // other properties, in the order first set
 };

@@ -6,3 +6,9 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
+
+void ParticleSystem::Emit(int count) {
+  if (count < 1) return;
+  emitted_ += count;
+  ++emitCalls_;
+}

@@ -11,8 +11,15 @@ class ParticleSystem : public Behaviour {
   void Stop();
   bool isPlaying() const { return playing_; }
   int playCount() const { return playCount_; }
+  // Emits `count` particles at once (playing or not); counts below 1 emit nothing.
+  void Emit(int count);
+  // Particles emitted by Emit so far, and how many calls emitted some.
+  int emittedCount() const { return emitted_; }
+  int emitCalls() const { return emitCalls_; }
 
  private:
   bool playing_ = false;
   int playCount_ = 0;
+  int emitted_ = 0;
+  int emitCalls_ = 0;
 };

@@ -442,3 +442,30 @@ TEST_F(AnimatorTest, AParameterSetAnyTimeIsSeenByTheNextLookForATransition) {
 }
 
 }  // namespace
+
+namespace {
+
+class MoveLog : public Behaviour {
+ public:
+  std::vector<std::string>* out = nullptr;
+  Animator* animator = nullptr;
+  void Update() override { out->push_back("update"); }
+  void LateUpdate() override { out->push_back("late"); }
+  void OnAnimatorMove() override { out->push_back("move " + animator->GetCurrentAnimatorStateInfo(0).name); }
+};
+
+TEST_F(AnimatorTest, OnAnimatorMoveFollowsEachAdvanceBetweenUpdateAndLateUpdate) {
+  Use();
+  std::vector<std::string> seen;
+  auto* m = go->AddComponent<MoveLog>();
+  m->out = &seen;
+  m->animator = animator;
+  Frames(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"update", "move Idle", "late", "update", "move Idle", "late"}));
+  seen.clear();
+  animator->SetEnabled(false);  // a disabled animator does not advance, so nothing moves
+  Frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"update", "late"}));
+}
+
+}  // namespace

@@ -36,4 +36,21 @@ TEST(ScriptedTouch, ADragBeginsMovesInEqualStepsAndEndsOnItsTarget) {
   }
 }
 
+TEST(ScriptedTouch, AHoldStaysStillForItsFramesAndEndsWhereItBegan) {
+  for (const long long still : {0LL, 3LL}) {
+    SCOPED_TRACE(still);
+    InputState input;
+    std::vector<Seen> seen;
+    ScriptedHold(input, Vector2(5, 7), still, [&] {
+      input.BeginFrame(0.1f);
+      ASSERT_EQ(input.touchCount(), 1);
+      seen.push_back({input.GetTouch(0).phase, input.GetTouch(0).position});
+    });
+    std::vector<Seen> expected{{TouchPhase::Began, {5, 7}}};
+    for (long long i = 0; i < still; ++i) expected.push_back({TouchPhase::Stationary, {5, 7}});
+    expected.push_back({TouchPhase::Ended, {5, 7}});
+    EXPECT_EQ(seen, expected);
+  }
+}
+
 }  // namespace

@@ -22,3 +22,19 @@ TEST_F(ParticleSystemTest, PlayStartsAndCountsStopEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, EmitCountsParticlesWithoutStartingThePlay) {
+  auto* effect = GameObject::Create("Effect")->AddComponent<ParticleSystem>();
+  effect->Emit(30);
+  effect->Emit(0);
+  effect->Emit(-4);
+  effect->Emit(5);
+  EXPECT_EQ(effect->emittedCount(), 35);
+  EXPECT_EQ(effect->emitCalls(), 2);
+  EXPECT_FALSE(effect->isPlaying());
+  EXPECT_EQ(effect->playCount(), 0);
+}
+
+}  // namespace

@@ -102,3 +102,22 @@ TEST_F(RendererTest, PixelsOutsideTheTextureReadTheNearestEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RendererTest, TextureOffsetsByPropertyNameAndTheMainOneIsShared) {
+  Material m("sky");
+  EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2());
+  m.SetTextureOffset("_MainTex", Vector2(0.5f, 0));
+  m.SetTextureOffset("_BumpMap", Vector2(0.25f, 1));
+  m.SetTextureOffset("_BumpMap", Vector2(0.75f, 1));
+  EXPECT_EQ(m.mainTextureOffset(), Vector2(0.5f, 0));
+  EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2(0.75f, 1));
+  m.SetMainTextureOffset(Vector2(2, 2));
+  EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(2, 2));
+  Material copy = m;
+  copy.SetTextureOffset("_BumpMap", Vector2());
+  EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2(0.75f, 1));
+}
+
+}  // namespace
