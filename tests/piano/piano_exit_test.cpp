@@ -110,4 +110,25 @@ TEST_F(PianoExitTest, OffScreenTouchesStrikeNothingAndATinyScreenRuns) {
   EXPECT_EQ(Scene(), "PianoScene");
 }
 
+TEST_F(PianoExitTest, MissingPartsAndAGoneVoiceMakeTheirStepsDoNothing) {
+  PianoTouchScript* piano = Open();
+  piano->Instrument2 = nullptr;
+  piano->style = nullptr;
+  piano->_guiskin = nullptr;
+  piano->BackButton = nullptr;
+  piano->WhiteKey = nullptr;
+  Object::DestroyImmediate(piano->Sounds1[40]->gameObject());
+  EXPECT_EQ(piano->Sounds1[40].get(), nullptr);  // the handle reads as absent
+  piano->SelectInstrument(2);
+  Touches({{0, TouchPhase::Began, 120.0f * 40 - 4032 + 60, 900.0f}, {1, TouchPhase::Began, 120.0f * 41 - 4032 + 60, 900.0f}});
+  EXPECT_TRUE(piano->playedSound[40]);
+  EXPECT_TRUE(piano->playedSound[41]);
+  EXPECT_FALSE(piano->Sounds2[41]->isPlaying());  // no clip to play
+  Step(3);
+  EXPECT_EQ(Textures("WhiteKey"), 0);
+  EXPECT_EQ(Drawn(GUIDraw::Kind::Button).size(), 5u);
+  PressBack();  // the back button works without its picture or skin
+  EXPECT_EQ(Shows(), 1);
+}
+
 }  // namespace
