@@ -147,9 +147,9 @@ int GUISystem::GuiPassCount() {
 void GUISystem::BeginGuiPass(int pass) {
   // The pointer a control took is let go once its up pass is over.
   if (const Event* e = PointerEvent(); e && e->type == GUIPointerEvent::Up) hot_ = -1;
+  // Pass 0 lays out and the last repaints; those between carry the events in order.
   const int count = World::Current().guiPassCount();
-  event_ = pass >= 1 && pass <= static_cast<int>(events_.size()) && pass < count - 1 ? pass - 1 : -1;
-  if (pass == 0) event_ = -1;
+  event_ = pass >= 1 && pass < count - 1 && pass <= static_cast<int>(events_.size()) ? pass - 1 : -1;
   control_ = 0;
   eventUsed_ = false;
   Reset();
