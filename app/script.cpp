@@ -288,7 +288,8 @@ const CommandSpec kCommands[] = {
      "several touch lines in a row go into the same frame",
      ReadTouch},
     {"tap-object", Kind::TapObject, "NAME", "tap at the screen point of the centre of the collider (3D or 2D, or else the\n"
-     "position) of the active object NAME as the main camera sees it",
+     "position) of the active object NAME as the main camera sees it; off the\n"
+     "screen or behind the camera it fails",
      ReadObjectName},
     {"hold", Kind::Hold, "X Y S", "touch 0 begins at (X, Y), stays still S seconds (stationary frames), then ends there",
      ReadHold},

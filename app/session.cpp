@@ -175,6 +175,10 @@ Session::Result Session::ObjectScreenPoint(const ScriptCommand& c, Vector2& poin
   const Vector3 at = collider ? collider->bounds().center : box ? box->worldCenter() : go->transform()->position();
   const Vector3 screen = cam->WorldToScreenPoint(at);
   if (screen.z <= 0.0f) return Failure(c, Quoted(c.text) + " is behind the main camera");
+  // No finger reaches past the screen's edge, though a ray through such a point may still meet the object.
+  if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= static_cast<float>(Screen::width()) ||
+      screen.y >= static_cast<float>(Screen::height()))
+    return Failure(c, Quoted(c.text) + " is off the screen");
   point = Vector2(screen.x, screen.y);
   return std::nullopt;
 }

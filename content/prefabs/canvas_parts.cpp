@@ -5,6 +5,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/widgets/ui_label.h"
 
 GameObject* CanvasElement(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
   GameObject* go = GameObject::Create(name);
@@ -22,6 +23,16 @@ Text* CanvasText(const std::string& name, Transform* parent, Vector2 at, Vector2
   t->SetFontSize(fontSize);
   t->color = color;
   return t;
+}
+
+UILabel* CanvasLabel(const std::string& name, Transform* parent, Vector3 at, const std::string& text, int fontSize) {
+  GameObject* go = GameObject::Create(name);
+  go->transform()->SetParent(parent, false);
+  go->transform()->SetLocalPosition(at);
+  auto* label = go->AddComponent<UILabel>();
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  return label;
 }
 
 Button* CanvasButton(const std::string& name, Transform* parent, Vector2 at, Vector2 size, const std::string& label,

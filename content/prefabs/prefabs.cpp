@@ -33,6 +33,10 @@ void RegisterPrefabs() {
   RegisterRoadTurnPrefab();
   RegisterRockPrefab();
   RegisterTreePrefab();
+  RegisterGuitarCameraPrefab();
+  RegisterGuitarGameplayPrefab();
+  RegisterGuitarPrefab();
+  RegisterNoteBodyPrefab();
   RegisterCell2048Prefab();
   RegisterGame2048Prefab();
   RegisterGameMathControllerPrefab();

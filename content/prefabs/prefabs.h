@@ -35,6 +35,9 @@ void RegisterGameMemeoyControllerPrefab();
 void RegisterGatherPetPrefab();
 void RegisterGLIptControllerPrefab();
 void RegisterGroundObjectPrefab();
+void RegisterGuitarCameraPrefab();
+void RegisterGuitarGameplayPrefab();
+void RegisterGuitarPrefab();
 void RegisterHeadPositionPrefab();
 void RegisterJoypadPrefab();
 void RegisterKRVGameControllerPrefab();
@@ -44,6 +47,7 @@ void RegisterLoadingSliderPrefab();
 void RegisterMemoryCameraPrefab();
 void RegisterMobileAdsManagerPrefab();
 void RegisterMoveTargetPrefab();
+void RegisterNoteBodyPrefab();
 void RegisterObjPetPrefab();
 void RegisterObjScenePrefab();
 void RegisterOutDoorColldierPrefab();
@@ -82,6 +86,10 @@ void RegisterUIPanelTopAdsPrefab();
 void RegisterUIPanelUpgradePrefab();
 void RegisterUIRootPrefab();
 void RegisterWaypointPrefab();
+
+// The colour of guitar string `index` (0 to 4), as the "Guitar" prefab gives it.
+struct Color;
+Color GuitarStringColor(int index);
 
 // The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and
 // "<name>_P_Cat" on its model. Returns the cat's data.

@@ -1,5 +1,7 @@
 #include "content/scenes/minigame_scenes.h"
 
+#include "content/audio/guitar_songs.h"
+
 #include "engine/canvas/button.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -9,6 +11,7 @@
 #include "minigames/carroad/krv_game_controller.h"
 #include "minigames/carroad/krv_types.h"
 #include "minigames/g2048/game.h"
+#include "minigames/guitar/guitar_gameplay.h"
 #include "minigames/math/game_math_controller.h"
 #include "minigames/memory/game_memeoy_controller.h"
 
@@ -64,6 +67,14 @@ void BuildGameMemory() {
   game->spriteCardShadow = Sprite::Create("shadow", Rect(0, 0, 100, 140), 1.0f);
 }
 
+// The guitar: the camera down the neck, the strings, and the game with the one song "Practice".
+void BuildMusicGame() {
+  Instantiate(Prefab("GuitarCamera"));
+  Instantiate(Prefab("Guitar"));
+  auto* game = Instantiate(Prefab("GuitarGameplay"))->GetComponent<GuitarGameplay>();
+  game->Playlist = {MakePracticeSong()};
+}
+
 }  // namespace
 
 void RegisterMiniGameScenes() {
@@ -72,4 +83,5 @@ void RegisterMiniGameScenes() {
   SceneManager::Register("GameMath", BuildGameMath);
   SceneManager::Register("GameCar", BuildGameCar);
   SceneManager::Register("GameMemory", BuildGameMemory);
+  SceneManager::Register("MusicGame", BuildMusicGame);
 }

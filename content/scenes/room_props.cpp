@@ -16,11 +16,12 @@ GameObject* Put(const char* prefab, const Vector3& at, const char* name = nullpt
 }
 
 // The living room (x -6.8..6.8, z -5..5) with its cats wandering around x 3..5, z -0.9..0.9. The lamp stands
-// by the wall that the follow camera of a cat selected there looks at; the gift box waits
-// above the room camera's view and slides down into it, short of the doorway; the clock hangs on the wall by
-// the doorway; the movable props lie in the far corner, away from every tap ray.
+// against the wall the cats have their backs to as they load, so the follow camera of a cat selected before it
+// has turned far, facing the cat, sees the lamp behind it; the gift box waits above the room camera's view and
+// slides down into it, short of the doorway; the clock hangs on the wall by the doorway; the movable props lie
+// in the far corner, away from every tap ray.
 void PlaceInDoor() {
-  Put("LightControl", Vector3(4.0f, 0.8f, -5.0f));
+  Put("LightControl", Vector3(4.0f, 0.8f, 4.7f));
   GameObject* gift = Put("TouchGift", Vector3(6.0f, 6.5f, -1.0f));
   auto* slide = gift->GetComponent<UITweenPosition>();
   slide->from = Vector3(6.0f, 6.5f, -1.0f);

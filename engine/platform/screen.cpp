@@ -3,6 +3,8 @@
 #include "engine/core/statics.h"
 #include "engine/debug/log.h"
 
+#include <utility>
+
 namespace {
 
 struct ScreenState {
@@ -39,7 +41,14 @@ void Screen::SetSize(int width, int height) {
 }
 float Screen::dpi() { return 160.0f; }
 ScreenOrientation Screen::orientation() { return S().orientation; }
-void Screen::SetOrientation(ScreenOrientation o) { S().orientation = o; }
+void Screen::SetOrientation(ScreenOrientation o) {
+  S().orientation = o;
+  // The device turns: a landscape orientation makes the screen wider than tall, a portrait one taller.
+  const bool landscape = o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+  const bool portrait = o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+  if ((landscape && S().width < S().height) || (portrait && S().width > S().height))
+    std::swap(S().width, S().height);
+}
 int Screen::sleepTimeout() { return S().sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { S().sleepTimeout = timeout; }
 void Screen::Reset() { S() = ScreenState{}; }

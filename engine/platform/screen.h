@@ -18,6 +18,8 @@ class Screen {
   static void SetSize(int width, int height);
   static float dpi();
   static ScreenOrientation orientation();
+  // A landscape orientation on a screen taller than wide swaps width and height, and so does a portrait
+  // one on a screen wider than tall.
   static void SetOrientation(ScreenOrientation o);
   static int sleepTimeout();
   static void SetSleepTimeout(int timeout);

@@ -20,6 +20,8 @@ class Material {
   static std::shared_ptr<Material> FromShader(std::string shaderName);
 
   const std::string& shaderName() const { return shaderName_; }
+  // Draws with the shader of that name from now on.
+  void SetShader(std::string shaderName) { shaderName_ = std::move(shaderName); }
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

@@ -38,6 +38,7 @@ TEST(KitchenRun, TheSelectedCatIsPettedAndFedTheCentreFood) {
                                      "set-pref CurrentFood1 string 0_5+1\n"
                                      "set-pref CatAADataEat float 30\n"
                                      "set-pref CatAADataDefult float 40\n"
+                                     "set-pref IsLoadName int 1\n"  // a named player: no naming panel over the cat
                                      "quit\n");
   ASSERT_EQ(seed.status, 0) << seed.out << seed.err;
 
@@ -45,6 +46,7 @@ TEST(KitchenRun, TheSelectedCatIsPettedAndFedTheCentreFood) {
                                    "--script", "-", "--dump-prefs", "--quiet"},
                                   "wait 1\n"
                                   "tap-object CatAA_P_Cat\n"
+                                  "frames 1\n"  // the follow camera takes its place
                                   "tap-object neko:cl_Head\n"
                                   "wait 0.5\n"
                                   "expect-pref CatAADataDefult 45\n"

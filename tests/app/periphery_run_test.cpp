@@ -74,7 +74,7 @@ TEST(PeripheryRun, TheGiftBoxAWatchedVideoAndAPickedCardPayOneAmount) {
   TempFolder dir;
   const CathomeRun r = RunCathome(Args(dir),
                                   "set-pref IsLoadName int 1\n"
-                                  "wait 5\n"
+                                  "wait 11\n"  // the box has slid in, 5 s after the home started
                                   "expect-scene InDoorScene\n"
                                   "status\n"
                                   "tap-object TouchGift\n"

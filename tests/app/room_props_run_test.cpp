@@ -54,6 +54,32 @@ TEST(RoomPropsRun, TheClockShowsTheDeviceTimeOnceASecondHasGathered) {
   EXPECT_EQ(Inspected(r.out, "ClockControl/miute_obj", "euler"), std::vector<std::string>{"300,90,90"});
 }
 
+TEST(RoomPropsRun, TheLampPutsTheSelectedCatToSleepAndASecondTapWakesIt) {
+  TempFolder dir;
+  std::vector<std::string> args = Args(dir, "InDoorScene", "2026-03-01T10:00:00");
+  // A seed under which CatAA has not yet turned from the way it came in, its back to the lamp's wall, so its
+  // follow camera sees the lamp past it.
+  args.insert(args.end(), {"--seed", "4"});
+  const CathomeRun r = RunCathome(args,
+                                  "set-pref IsLoadName int 1\n"
+                                  "wait 1\n"
+                                  "tap-object CatAA_P_Cat\n"
+                                  "frames 1\n"  // the follow camera takes its place
+                                  "tap-object LightControl\n"
+                                  "expect-pref CatAAPetIsSleep 1\n"
+                                  "inspect CatAA_P_Cat\n"
+                                  "tap-object LightControl\n"
+                                  "expect-pref CatAAPetIsSleep 0\n"
+                                  "inspect CatAA_P_Cat\n"
+                                  "status\n");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const std::vector<std::string> cat = LinesStarting(r.out, "object CatAA_P_Cat ");
+  ASSERT_EQ(cat.size(), 2u) << r.out;
+  EXPECT_EQ(Field(cat[0], "textures"), "white,cat_face_asleep");
+  EXPECT_EQ(Field(cat[1], "textures"), "white,cat_face_awake");
+  EXPECT_NE(r.out.find("status scene=InDoorScene selected=CatAA state=DEFAULT "), std::string::npos) << r.out;
+}
+
 // The distance on the ground from a `position=X,Y,Z` value to (x, z).
 float DistanceTo(const std::string& position, float x, float z) {
   std::istringstream v(position);

@@ -282,6 +282,29 @@ TEST(Runner, PathsReachObjectsByAncestorsAndTagsAndABadPathIsABadLine) {
   }
 }
 
+// A tap-object no finger could make fails, even where the ray through the point would meet the object.
+TEST(Runner, TapObjectRefusesObjectsOffTheScreenOrBehindTheCamera) {
+  TempFolder dir;
+  const std::vector<std::string> base = {"--prefs", dir.path("p.sqlite"), "--clock", "2026-03-03T10:00:00",
+                                         "--scene", "InDoorScene", "--script", "-", "--quiet"};
+  const struct {
+    const char* object;
+    int status;
+    const char* said;
+  } cases[] = {
+      {"LightControl", 1, "error line 3: 'LightControl' is off the screen"},  // to the side of the room camera
+      {"CanmoveObjCOntrol", 1, "error line 3: 'CanmoveObjCOntrol' is behind the main camera"},
+      {"CatAA_P_Cat", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.object);
+    const CathomeRun r =
+        RunCathome(base, std::string("set-pref IsLoadName int 1\nwait 1\ntap-object ") + c.object + "\n");
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+  }
+}
+
 TEST(Runner, InspectTreeAdsAndTheSelectedCatsNeeds) {
   TempFolder dir;
   const std::vector<std::string> args = {"--prefs", dir.path("p.sqlite"), "--clock", "2026-03-03T10:00:00",

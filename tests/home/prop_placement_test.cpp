@@ -18,12 +18,13 @@ TEST_F(PropsTest, TappedPropsStandOnScreenWithNothingOnTheirRays) {
     bool selectCat;  // seen by CatAA's follow camera, else by the room camera
     float wait;      // the gift box slides in after 5 s
   };
-  for (const Case& c : {Case{"InDoorScene", "TouchGift", false, 6.5f},
+  for (const Case& c : {Case{"InDoorScene", "LightControl", true, 0.6f}, Case{"InDoorScene", "TouchGift", false, 6.5f},
                         Case{"OutDoorScene", "GatherPet", false, 0.6f}}) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.prop);
     Enter(c.scene);
     Advance(c.wait);
     if (c.selectCat) {
+      TurnAsLoaded(0);
       SelectByTap(0);
       Step(3);  // the follow camera settles on the cat
     } else {

@@ -4,6 +4,7 @@
 #include "content/scenes/home_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/ui_camera.h"
 #include "home/cat5_ai.h"
@@ -28,6 +29,12 @@ Vector3 PropsTest::ScreenPointOf(const Collider* collider) const {
   return cam->WorldToScreenPoint(collider->bounds().center);
 }
 
+void PropsTest::TurnAsLoaded(int tag) {
+  PetData* cat = Cat(tag);
+  ASSERT_NE(cat, nullptr);
+  cat->GetComponent<Cat5_AI>()->P_Cat->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+}
+
 void PropsTest::SelectByTap(int tag) {
   PetData* cat = Cat(tag);
   ASSERT_NE(cat, nullptr);
@@ -45,6 +52,9 @@ void PropsTest::TapObject(const std::string& name) {
   ASSERT_NE(go, nullptr) << name;
   const Vector3 s = ScreenPointOf(go->GetComponent<Collider>());
   ASSERT_GT(s.z, 0.0f) << name << " is behind the main camera";
+  ASSERT_TRUE(s.x >= 0.0f && s.y >= 0.0f && s.x < static_cast<float>(Screen::width()) &&
+              s.y < static_cast<float>(Screen::height()))
+      << name << " is off the screen at " << s.x << ", " << s.y;
   Tap(s.x, s.y);
 }
 

@@ -17,10 +17,12 @@ class PropsTest : public HeadlessTest {
   void Enter(const std::string& scene);
   PetStatusController* pets() const { return PetStatusController::s_singleton->get(); }
   PetData* Cat(int tag) const;
+  // Turns cat `tag` back to the heading its model loads with, as a cat that has not wandered far yet.
+  void TurnAsLoaded(int tag);
   // Selects cat `tag` by a tap on it, as the player does.
   void SelectByTap(int tag);
   // Touch 0 begins on the centre of the named active object's collider in the next frame and ends there in the
-  // frame after.
+  // frame after; the centre must be on the screen.
   void TapObject(const std::string& name);
   // A widget collider over the whole screen, under the scene's widget camera.
   GameObject* CoverScreenWithWidget();

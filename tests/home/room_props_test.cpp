@@ -46,15 +46,17 @@ class RoomPropsTest : public PropsTest {
 TEST_F(RoomPropsTest, ALampTapWithACatSelectedPutsItToSleepAndASecondWakesIt) {
   EnterIndoor();
   Advance(0.6f);
+  TurnAsLoaded(0);
   SelectByTap(0);
-  lamp()->Click();
+  Step();  // the follow camera takes its place
+  TapObject("LightControl");  // through the tap router, seen by the follow camera
   EXPECT_EQ(StoredSleep(), 1);
   EXPECT_TRUE(Cat(0)->GetPetIsSleep());
   EXPECT_EQ(face_->faces.back(), 1);
   EXPECT_TRUE(Cat(0)->GetComponent<PetState>()->GetIsSleep());
   EXPECT_TRUE(Animation() == "ToSleep" || Animation() == "Sleep") << Animation();
 
-  lamp()->Click();
+  TapObject("LightControl");
   EXPECT_EQ(StoredSleep(), 0);
   EXPECT_FALSE(Cat(0)->GetPetIsSleep());
   EXPECT_EQ(face_->faces.back(), 0);

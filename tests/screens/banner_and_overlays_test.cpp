@@ -5,11 +5,13 @@
 #include "core/gamedata_value.h"
 #include "core/pet_data.h"
 #include "core/pet_status_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene_manager.h"
 #include "screens/mobile_ads_manager.h"
 #include "screens/ui_panel_default_state.h"
 #include "screens/ui_panel_earn_money.h"
 #include "screens/ui_panel_happ_state.h"
+#include "screens/ui_panel_shop_button.h"
 #include "minigames/ui_panel_play_game.h"
 #include "screens/ui_panel_top_ads.h"
 
@@ -55,6 +57,8 @@ TEST_F(BannerTest, EveryWayOutOfAHomeSceneHidesTheBannerFirst) {
       {"banner switch: mini-games", "BedRoomScene", [] { UIPanelTopAds::instance->get()->OpenGameScene(); }},
       {"play overlay: reset", "OutDoorScene", [] { UIPanelHappState::instance->get()->ResetPosition(); }},
       {"earn-money: mini-games", "KitChenScene", [] { UIPanelEarnMoney::instance->get()->OpenPlayGamePanel(); }},
+      {"needs panel: mini-games", "OutDoorScene", [] { UIPanelpetState::instance->get()->OpenGameEarnPanel(); }},
+      {"shop menu: cat shop", "InDoorScene", [] { UIPanelShopButton::instance->get()->OpenShopRoomScene(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caller);
@@ -155,6 +159,16 @@ class OverlayProbe : public Behaviour {
   }
 };
 
+// Copies its object's sound source's count of effects started to `seen`, at the end of every frame.
+class EffectsProbe : public Behaviour {
+ public:
+  int* seen = nullptr;
+  void LateUpdate() override {
+    const AudioSource* source = GetComponent<AudioSource>();
+    if (seen && source) *seen = source->oneShotCount();
+  }
+};
+
 class OverlaysTest : public BannerTest {
  protected:
   PetStatusController* pets() const { return PetStatusController::GetSingleton(); }
@@ -164,7 +178,8 @@ class OverlaysTest : public BannerTest {
     pets()->SetCurrentPetData(data);
     return data;
   }
-  static bool EffectSounds() { return AudioManager::instance->get()->soundSource->isPlaying(); }
+  // The effects started so far; a click is a one-shot too short to be caught playing a frame later.
+  static int EffectsPlayed() { return AudioManager::instance->get()->soundSource->oneShotCount(); }
   GameObject* OverlayPart(const Component* overlay, const char* path) const {
     return overlay->transform()->Find(std::string("_game_obj/") + path)->gameObject();
   }
@@ -179,9 +194,9 @@ TEST_F(OverlaysTest, ThePlayOverlaysCloseBringsTheScreensBackBeforeTheDefaultSta
   ASSERT_FALSE(UIPanelpetState::is_on);
   UIPanelDefaultState* overlay = UIPanelDefaultState::instance->get();
   auto* probe = overlay->_game_obj->AddComponent<OverlayProbe>();
-  AudioManager::instance->get()->soundSource->Stop();
+  const int effects = EffectsPlayed();
   Press(OverlayPart(UIPanelHappState::instance->get(), "ClosePanel"));
-  EXPECT_FALSE(EffectSounds());  // no click
+  EXPECT_EQ(EffectsPlayed(), effects);  // no click
   EXPECT_FALSE(UIPanelHappState::is_on);
   EXPECT_EQ(GamedataValue::CurrentPetSate.get(), PetState::EnumStatus::DEFAULT);
   EXPECT_TRUE(UIPanelDefaultState::is_on);
@@ -194,9 +209,9 @@ TEST_F(OverlaysTest, TheDefaultOverlaysCloseClearsTheSelection) {
   Enter("InDoorScene");
   Select("CatAA");
   ASSERT_TRUE(UIPanelDefaultState::is_on);
-  AudioManager::instance->get()->soundSource->Stop();
+  const int effects = EffectsPlayed();
   Press(OverlayPart(UIPanelDefaultState::instance->get(), "ClosePanel"));
-  EXPECT_FALSE(EffectSounds());  // no click
+  EXPECT_EQ(EffectsPlayed(), effects);  // no click
   EXPECT_FALSE(UIPanelDefaultState::is_on);
   EXPECT_EQ(pets()->GetCurrentPetData(), nullptr);
   EXPECT_FALSE(UIPanelpetState::is_on);
@@ -209,7 +224,13 @@ TEST_F(OverlaysTest, TheResetReloadsTheSceneWithTheCatBackInItsStoredState) {
   pets()->ChangePetState(PetState::EnumStatus::HAPPY);
   const UIPanelHappState* before = UIPanelHappState::instance->get();
   Step(3, kFrame);
+  // The scene and its sound source are gone when the press is over: a probe reads the source while it lives.
+  int effects = EffectsPlayed();
+  const int countBefore = effects;
+  auto* probe = AudioManager::instance->get()->soundSource->gameObject()->AddComponent<EffectsProbe>();
+  probe->seen = &effects;
   Press(OverlayPart(before, "ResetPosition"));
+  EXPECT_EQ(effects, countBefore);  // no click
   EXPECT_FALSE(BannerOn());
   Settle();
   Advance(0.6f, kFrame);  // the home's start restores the selection after half a second

@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/game_save_manager.h"
 #include "core/gamedata_value.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "engine/widgets/ui_button.h"
 #include "screens/ui_panel_earn_money.h"
@@ -196,20 +197,28 @@ struct RewardCase {
 
 class UpgradeRewardTest : public ClosingPanelsTest, public ::testing::WithParamInterface<RewardCase> {};
 
-TEST_P(UpgradeRewardTest, ThePanelShowsTheRewardOfTheLevelLeftTheLevelAndTheName) {
+TEST_P(UpgradeRewardTest, ThePanelShowsTheRewardOfTheLevelLeftTheLevelAndTheNameOnceWithTheBannerHidden) {
   const RewardCase& c = GetParam();
   Instantiate(Prefab("AudioManager"));
+  MobileAdsManager* ads = StartGateway();
+  MakeBannerSwitch();
+  ads->ShowBannerAds(BannerAnchor::UpperCenter);
   GameSaveManager::SaveCurrentLevel(c.level);
   GameSaveManager::SavePlayerName("Miso");
   GameObject* go = Make(kPanels[0]);
   UIPanelUpgrade* panel = UIPanelUpgrade::instance->get();
+  AudioSource* sound = AudioManager::instance->get()->soundSource.get();
+  const int shotsBefore = sound->oneShotCount();
   UIPanelUpgrade::Show();
+  Step(5);
   auto label = [&](const char* name) { return go->transform()->Find(name)->gameObject()->GetComponent<UILabel>()->text(); };
   EXPECT_EQ(label("_game_obj/get_coin"), c.coin);
   EXPECT_EQ(label("_game_obj/level"), std::to_string(c.level));
   EXPECT_EQ(label("_game_obj/Player_name"), "Miso");
   EXPECT_EQ(panel->_upgrade_effect->playCount(), 1);
-  EXPECT_TRUE(AudioManager::instance->get()->soundSource->isPlaying());
+  EXPECT_EQ(sound->oneShotCount() - shotsBefore, 1);
+  EXPECT_EQ(sound->lastOneShot(), panel->upgrade->name());
+  EXPECT_FALSE(ads->IsUpperBanner);
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeScreens, UpgradeRewardTest,

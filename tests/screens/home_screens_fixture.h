@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/ui_camera.h"
 #include "screens/ui_hud.h"
 #include "screens/ui_panel_pet_state.h"
 #include "tests/support/headless_test.h"
@@ -45,10 +46,12 @@ class HomeScreensTest : public HeadlessTest {
   GameObject* PanelPart(const std::string& path) const { return Part(panel(), "_game_obj/" + path); }
   static bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
 
-  // Touches the widget's middle through the UI camera, as a finger would (two frames).
+  // Touches the widget's middle through the UI camera it sits under (the kitchen has its own), as a finger
+  // would (two frames).
   void Press(GameObject* widget) {
     ASSERT_TRUE(Shown(widget)) << (widget ? widget->name() : "null") << " is not shown";
-    GameObject* ui = GameObject::FindWithTag("UICamera");
+    const UICamera* own = widget->GetComponentInParent<UICamera>();
+    GameObject* ui = own ? own->gameObject() : GameObject::FindWithTag("UICamera");
     ASSERT_NE(ui, nullptr);
     const Vector3 s = ui->GetComponent<Camera>()->WorldToScreenPoint(widget->GetComponent<Collider>()->bounds().center);
     Tap(s.x, s.y);

@@ -1,10 +1,13 @@
 #include "tests/screens/home_screens_fixture.h"
 
 #include "core/gamedata_value.h"
+#include "engine/prefs/player_prefs.h"
+#include "home/panel_scene_kitchen.h"
 #include "screens/ui_panel_how_to_play.h"
 #include "screens/ui_panel_level.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,35 +17,58 @@ class LevelPanelSceneTest : public HomeScreensTest {
     Transform* t = UIPanelLevel::instance->get()->transform()->Find("_game_obj/" + path);
     return t ? t->gameObject() : nullptr;
   }
+  static GameObject* KitchenPart(const PanelSceneKitchen* kitchen, const std::string& path) {
+    Transform* t = kitchen->transform()->Find("KitchenUICamera/_game_obj/" + path);
+    return t ? t->gameObject() : nullptr;
+  }
 };
 
-TEST_F(LevelPanelSceneTest, OpeningThroughTheDisplayHidesTheSceneAndNeedButtonsAndClosingBringsThemBack) {
+TEST_F(LevelPanelSceneTest, OpeningThroughTheDisplayHidesTheSceneAndNeedButtonsAndTheKitchenAndClosingBringsThemBack) {
   const struct {
     const char* scene;
     const char* lastScene;
-    const char* needButton;
+    std::vector<const char*> needButtons;
     const char* sceneButton;
+    bool kitchen;
   } cases[] = {
-      {"BedRoomScene", "InDoorScene", "_buttonsleep", "_indoor"},
-      {"KitChenScene", "OutDoorScene", "_buttoneat", "_outdoor"},
+      {"BedRoomScene", "InDoorScene", {"_buttonsleep", "_buttonfullads"}, "_indoor", false},  // sleep low: refill offered
+      {"KitChenScene", "OutDoorScene", {"_buttoneat"}, "_outdoor", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     GamedataValue::Last_Scene_Name = std::string(c.lastScene);
+    PlayerPrefs::SetInt("CurrentFoodCount", 1);
+    PlayerPrefs::SetString("CurrentFood0", "0_2+3");
     Enter(c.scene);
     UIPanelpetState::Show();
-    Step(1, kFrame);
-    ASSERT_TRUE(Shown(PanelPart(c.needButton)));
+    Advance(0.6f, kFrame);  // the kitchen panel shows half a second after the start
+    for (const char* b : c.needButtons) ASSERT_TRUE(Shown(PanelPart(b))) << b;
     ASSERT_TRUE(Shown(HudPart(c.sceneButton)));
+    PanelSceneKitchen* kitchen = PanelSceneKitchen::instance->get();
+    ASSERT_EQ(kitchen != nullptr, c.kitchen);
+    if (kitchen) {
+      Press(KitchenPart(kitchen, "toggle_panel"));  // the food panel open, to be found open again
+      ASSERT_TRUE(Shown(KitchenPart(kitchen, "panel_food/panel2/ButtonEatFood")));
+    }
+
     Press(HudPart("OpenLevelPanelButtonLayer"));
     EXPECT_TRUE(UIPanelLevel::is_on);
-    EXPECT_FALSE(Shown(PanelPart(c.needButton)));
+    for (const char* b : c.needButtons) EXPECT_FALSE(Shown(PanelPart(b))) << b;
     EXPECT_FALSE(Shown(HudPart(c.sceneButton)));
+    if (kitchen) {
+      EXPECT_FALSE(PanelSceneKitchen::is_on);
+      EXPECT_FALSE(Shown(kitchen->_game_obj.get()));
+    }
+
     Advance(1.0f, kFrame);  // the rows slide into place
     Press(LevelPart("levelbutton_list1/ClosePanelLevel"));
     EXPECT_FALSE(UIPanelLevel::is_on);
-    EXPECT_TRUE(Shown(PanelPart(c.needButton)));
+    for (const char* b : c.needButtons) EXPECT_TRUE(Shown(PanelPart(b))) << b;
     EXPECT_TRUE(Shown(HudPart(c.sceneButton)));
+    if (kitchen) {
+      EXPECT_TRUE(PanelSceneKitchen::is_on);
+      EXPECT_TRUE(Shown(KitchenPart(kitchen, "panel_food/panel2/ButtonEatFood")));
+    }
   }
 }
 

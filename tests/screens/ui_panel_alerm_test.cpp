@@ -1,6 +1,8 @@
 #include "tests/screens/home_screens_fixture.h"
 
 #include "core/gamedata_value.h"
+#include "engine/prefs/player_prefs.h"
+#include "home/panel_scene_kitchen.h"
 #include "screens/ui_panel_alerm.h"
 #include "screens/ui_panel_level.h"
 #include "screens/ui_panel_shop_button.h"
@@ -61,7 +63,7 @@ TEST_F(UIpanelAlermTest, NothingIsHiddenOrPlacedInTheFirst3sThenAnOpenMenuHidesB
   EXPECT_FALSE(eat()->activeSelf());
 }
 
-TEST_F(UIpanelAlermTest, TheEatButtonHidesTheBubblesOnlyWhileAMenuIsOpen) {
+TEST_F(UIpanelAlermTest, APressOnTheKitchensEatButtonHidesTheBubblesOnlyWhileAMenuIsOpen) {
   const struct {
     const char* label;
     bool shop, level, hidden;
@@ -70,13 +72,21 @@ TEST_F(UIpanelAlermTest, TheEatButtonHidesTheBubblesOnlyWhileAMenuIsOpen) {
                {"level panel", false, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
+    PlayerPrefs::SetInt("CurrentFoodCount", 1);
+    PlayerPrefs::SetString("CurrentFood0", "0_2+3");
     Enter("KitChenScene");
     Advance(3.1f, kFrame);
+    Transform* foods = PanelSceneKitchen::instance->get()->transform()->Find("KitchenUICamera/_game_obj");
+    Press(foods->Find("toggle_panel")->gameObject());
+    ASSERT_TRUE(eat()->activeSelf());
+    GamedataValue::eat_alerm_can_hide = false;
+    // Flags alone: opening either for real would hide the kitchen panel and its button.
     UIPanelShopButton::is_on = c.shop;
     UIPanelLevel::is_on = c.level;
-    UIpanelAlerm::SetEatIsHide(true);
+    Press(foods->Find("panel_food/panel2/ButtonEatFood")->gameObject());
     EXPECT_TRUE(GamedataValue::eat_alerm_can_hide);
     EXPECT_EQ(eat()->activeSelf(), !c.hidden);
+    EXPECT_FALSE(sleep()->activeSelf());
     UIPanelShopButton::is_on = false;
     UIPanelLevel::is_on = false;
   }

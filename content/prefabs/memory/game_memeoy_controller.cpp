@@ -14,16 +14,6 @@
 
 namespace {
 
-UILabel* Label(const std::string& name, Transform* parent, Vector3 at) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  go->transform()->SetLocalPosition(at);
-  auto* label = go->AddComponent<UILabel>();
-  label->SetText("0");
-  label->SetFontSize(32);
-  return label;
-}
-
 // The memory controller with its audio source and three panels on one canvas: the play panel "gamemain"
 // (score, best, coins, steps and their bar, "RestartGame", "BackTOSelectGameScene"), the result panel
 // "gameover" (the game's score and coins, "RestartGame") and the continue offer "gameads" ("ShowRewardedAd",
@@ -38,10 +28,10 @@ GameObject* BuildGameMemeoyController() {
 
   GameObject* main = CanvasElement("gamemain", canvas->transform(), {240.0f, 400.0f}, {480.0f, 800.0f});
   game->gamemain = main;
-  game->label_socre = Label("label_socre", main->transform(), {-150.0f, 360.0f, 0.0f});
-  game->label_bestscore = Label("label_bestscore", main->transform(), {0.0f, 360.0f, 0.0f});
-  game->label_coin = Label("label_coin", main->transform(), {150.0f, 360.0f, 0.0f});
-  game->label_step = Label("label_step", main->transform(), {0.0f, 300.0f, 0.0f});
+  game->label_socre = CanvasLabel("label_socre", main->transform(), {-150.0f, 360.0f, 0.0f}, "0", 32);
+  game->label_bestscore = CanvasLabel("label_bestscore", main->transform(), {0.0f, 360.0f, 0.0f}, "0", 32);
+  game->label_coin = CanvasLabel("label_coin", main->transform(), {150.0f, 360.0f, 0.0f}, "0", 32);
+  game->label_step = CanvasLabel("label_step", main->transform(), {0.0f, 300.0f, 0.0f}, "0", 32);
   GameObject* bar = GameObject::Create("slider_step");
   bar->transform()->SetParent(main->transform(), false);
   game->slider_step = bar->AddComponent<UIProgressBar>();
@@ -52,8 +42,8 @@ GameObject* BuildGameMemeoyController() {
 
   GameObject* over = CanvasElement("gameover", canvas->transform(), {240.0f, 400.0f}, {400.0f, 400.0f});
   game->gameover = over;
-  game->label_youscore = Label("label_youscore", over->transform(), {0.0f, 60.0f, 0.0f});
-  game->label_youcoin = Label("label_youcoin", over->transform(), {0.0f, 0.0f, 0.0f});
+  game->label_youscore = CanvasLabel("label_youscore", over->transform(), {0.0f, 60.0f, 0.0f}, "0", 32);
+  game->label_youcoin = CanvasLabel("label_youcoin", over->transform(), {0.0f, 0.0f, 0.0f}, "0", 32);
   CanvasButton("RestartGame", over->transform(), {0.0f, -120.0f}, {200.0f, 80.0f}, "Again")
       ->AddListener(game, &GameMemeoyController::RestartGame);
   over->SetActive(false);

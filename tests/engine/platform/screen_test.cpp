@@ -33,3 +33,26 @@ TEST_F(ApplicationTest, AFailingOpenURLRecordsAndLogsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class ScreenTest : public HeadlessTest {};
+
+TEST_F(ScreenTest, LandscapeSwapsTheSidesOfAPortraitScreenAndPortraitSwapsThemBack) {
+  struct Step {
+    ScreenOrientation to;
+    int width, height;
+  } steps[] = {{ScreenOrientation::LandscapeLeft, 800, 480},
+               {ScreenOrientation::LandscapeRight, 800, 480},
+               {ScreenOrientation::PortraitUpsideDown, 480, 800},
+               {ScreenOrientation::AutoRotation, 480, 800},
+               {ScreenOrientation::Portrait, 480, 800}};
+  for (const Step& s : steps) {
+    Screen::SetOrientation(s.to);
+    EXPECT_EQ(Screen::orientation(), s.to);
+    EXPECT_EQ(Screen::width(), s.width);
+    EXPECT_EQ(Screen::height(), s.height);
+  }
+}
+
+}  // namespace

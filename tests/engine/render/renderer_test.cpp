@@ -1,6 +1,11 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/render/material.h"
+#include "engine/render/primitive.h"
+#include "engine/render/ray.h"
 #include "engine/render/texture2d.h"
 #include "tests/support/headless_test.h"
 
@@ -118,6 +123,23 @@ TEST_F(RendererTest, TextureOffsetsByPropertyNameAndTheMainOneIsShared) {
   Material copy = m;
   copy.SetTextureOffset("_BumpMap", Vector2());
   EXPECT_EQ(m.GetTextureOffset("_BumpMap"), Vector2(0.75f, 1));
+  m.SetShader("Self-Illumin/Diffuse");
+  EXPECT_EQ(m.shaderName(), "Self-Illumin/Diffuse");
+}
+
+class PrimitiveTest : public HeadlessTest {};
+
+TEST_F(PrimitiveTest, APlaneHasARendererAndAFlatColliderThatRaysHit) {
+  GameObject* plane = CreatePrimitive(PrimitiveType::Plane);
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(plane->name(), "Plane");
+  ASSERT_NE(plane->GetComponent<Renderer>(), nullptr);
+  EXPECT_EQ(plane->GetComponent<Renderer>()->sharedMaterial()->shaderName(), "Standard");
+  auto* box = plane->GetComponent<BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  RaycastHit hit;
+  EXPECT_TRUE(box->Raycast(Ray(Vector3(4.9f, 5.0f, -4.9f), Vector3(0.0f, -1.0f, 0.0f)), hit, 100.0f));
+  EXPECT_FALSE(box->Raycast(Ray(Vector3(5.1f, 5.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f)), hit, 100.0f));
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+// Marks the guitar game's camera.
+class GameCamera : public Behaviour {};
