@@ -119,6 +119,17 @@ Error ReadHold(const Line& line, ScriptCommand& c) {
   return std::nullopt;
 }
 
+// A swipe is a drag of a tenth of a second; its points come from the screen at the time it runs.
+Error ReadSwipe(const Line& line, ScriptCommand& c) {
+  if (auto e = Count(line, c, 1, "up|down|left|right")) return e;
+  const std::string& dir = c.args[0];
+  if (dir != "up" && dir != "down" && dir != "left" && dir != "right") {
+    return Cmd(line) + " takes up, down, left or right, not " + Quoted(dir);
+  }
+  c.frames = std::llround(0.1 / line.dt);
+  return std::nullopt;
+}
+
 Error ReadTouch(const Line& line, ScriptCommand& c) {
   if (auto e = Count(line, c, 4, "ID PHASE X Y")) return e;
   const std::optional<long long> id = ReadWhole(c.args[0], 0, kMaxFingerId);
@@ -283,6 +294,10 @@ const CommandSpec kCommands[] = {
     {"tap", Kind::Tap, "X Y", "touch 0 begins at (X, Y) in the next frame and ends there in the frame after", ReadTap},
     {"drag", Kind::Drag, "X1 Y1 X2 Y2 S", "touch 0 begins at the first point, moves to the second over S seconds, ends there",
      ReadDrag},
+    {"swipe", Kind::Swipe, "up|down|left|right",
+     "a drag of touch 0 from the screen's centre, a third of the screen's shorter side\n"
+     "long, over 0.1 s",
+     ReadSwipe},
     {"touch", Kind::Touch, "ID PHASE X Y",
      "one raw touch (began, moved, stationary, ended, canceled) for the next frame;\n"
      "several touch lines in a row go into the same frame",

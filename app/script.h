@@ -9,7 +9,7 @@ struct ScriptCommand {
   enum class Kind {
     Wait, Frames, Tap, Drag, Touch, TapObject, Click, Key, Clock, SetPref, Status,
     ExpectScene, ExpectActive, ExpectPref, ExpectText, Quit, Inspect, Tree, Ads, Tagged, Joystick, Type, Gui, Hold,
-    HoldObject
+    HoldObject, Swipe
   };
   Kind kind;
   int line = 0;

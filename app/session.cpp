@@ -104,6 +104,7 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
     case K::Frames: Frames(c.frames); return std::nullopt;
     case K::Tap: Tap(c.numbers[0], c.numbers[1]); return std::nullopt;
     case K::Drag: return Drag(c);
+    case K::Swipe: return Swipe(c);
     case K::Touch: return Touch(c);
     case K::TapObject: return TapObject(c);
     case K::Hold:
@@ -140,6 +141,21 @@ void Session::Tap(double x, double y) { ScriptedTap(world_.input(), At(x, y), [t
 Session::Result Session::Drag(const ScriptCommand& c) {
   ScriptedDrag(world_.input(), At(c.numbers[0], c.numbers[1]), At(c.numbers[2], c.numbers[3]), c.frames,
                [this] { Step(); });
+  return std::nullopt;
+}
+
+Session::Result Session::Swipe(const ScriptCommand& c) {
+  const double w = Screen::width();
+  const double h = Screen::height();
+  const double length = std::min(w, h) / 3.0;
+  double dx = 0;
+  double dy = 0;
+  const std::string& dir = c.args[0];
+  if (dir == "up") dy = length;
+  if (dir == "down") dy = -length;
+  if (dir == "right") dx = length;
+  if (dir == "left") dx = -length;
+  ScriptedDrag(world_.input(), At(w / 2, h / 2), At(w / 2 + dx, h / 2 + dy), c.frames, [this] { Step(); });
   return std::nullopt;
 }
 

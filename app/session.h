@@ -28,6 +28,7 @@ class Session {
   void Step() { Frames(1); }
   void Tap(double x, double y);
   Result Drag(const ScriptCommand& c);
+  Result Swipe(const ScriptCommand& c);
   Result Touch(const ScriptCommand& c);
   Result TapObject(const ScriptCommand& c);
   Result HoldObject(const ScriptCommand& c);

@@ -2,6 +2,20 @@
 
 void RegisterPrefabs() {
   RegisterAdsVedioPrefab();
+  RegisterBreakoutCameraPrefab();
+  RegisterBallPrefab();
+  RegisterPaddlePrefab();
+  RegisterBlockPrefab();
+  RegisterBlockDropSizePrefab();
+  RegisterBlockDropSlowPrefab();
+  RegisterBlockDropBallPrefab();
+  RegisterPowerUpSizePrefab();
+  RegisterPowerUpSlowPrefab();
+  RegisterPowerUpBallPrefab();
+  RegisterBreakoutWallsPrefab();
+  RegisterBreakoutBirdPrefab();
+  RegisterBreakoutBackdropPrefab();
+  RegisterGameBreakManagerPrefab();
   RegisterAreaPrefab();
   RegisterBedRoomColldierPrefab();
   RegisterDoorOpenPrefab();
@@ -33,6 +47,27 @@ void RegisterPrefabs() {
   RegisterRoadTurnPrefab();
   RegisterRockPrefab();
   RegisterTreePrefab();
+  RegisterBEARPrefab();
+  RegisterCATPrefab();
+  RegisterCameraControllerPrefab();
+  RegisterCharacterCameraPrefab();
+  RegisterCharacterManagerPrefab();
+  RegisterCharacterScrollerPrefab();
+  RegisterCoinManagerPrefab();
+  RegisterFirstPlaneControllerPrefab();
+  RegisterFOXPrefab();
+  RegisterGameJumpManagerPrefab();
+  RegisterGoldPickupPrefab();
+  RegisterOWLPrefab();
+  RegisterPickupEffectPrefab();
+  RegisterPlaneOnePrefab();
+  RegisterPlaneThreePrefab();
+  RegisterPlaneTwoPrefab();
+  RegisterPlayerControllerPrefab();
+  RegisterRowPrefab();
+  RegisterScoreManagerPrefab();
+  RegisterSoundManagerPrefab();
+  RegisterUIManagerPrefab();
   RegisterGuitarCameraPrefab();
   RegisterGuitarGameplayPrefab();
   RegisterGuitarPrefab();

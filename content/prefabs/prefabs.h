@@ -10,6 +10,22 @@ class PetData;
 void RegisterPrefabs();
 
 void RegisterAdsVedioPrefab();
+// The breakout game's, in prefabs/breakout/.
+void RegisterBreakoutCameraPrefab();
+void RegisterBallPrefab();
+void RegisterPaddlePrefab();
+void RegisterBlockPrefab();
+void RegisterBlockDropSizePrefab();
+void RegisterBlockDropSlowPrefab();
+void RegisterBlockDropBallPrefab();
+void RegisterPowerUpSizePrefab();
+void RegisterPowerUpSlowPrefab();
+void RegisterPowerUpBallPrefab();
+void RegisterBreakoutWallsPrefab();
+void RegisterBreakoutBirdPrefab();
+void RegisterBreakoutBackdropPrefab();
+void RegisterGameBreakManagerPrefab();
+
 void RegisterAnimalsColliderPrefab();
 void RegisterAreaPrefab();
 void RegisterAudioManagerPrefab();
@@ -90,6 +106,29 @@ void RegisterWaypointPrefab();
 // The colour of guitar string `index` (0 to 4), as the "Guitar" prefab gives it.
 struct Color;
 Color GuitarStringColor(int index);
+
+// The jump game.
+void RegisterBEARPrefab();
+void RegisterCATPrefab();
+void RegisterCameraControllerPrefab();
+void RegisterCharacterCameraPrefab();
+void RegisterCharacterManagerPrefab();
+void RegisterCharacterScrollerPrefab();
+void RegisterCoinManagerPrefab();
+void RegisterFirstPlaneControllerPrefab();
+void RegisterFOXPrefab();
+void RegisterGameJumpManagerPrefab();
+void RegisterGoldPickupPrefab();
+void RegisterOWLPrefab();
+void RegisterPickupEffectPrefab();
+void RegisterPlaneOnePrefab();
+void RegisterPlaneThreePrefab();
+void RegisterPlaneTwoPrefab();
+void RegisterPlayerControllerPrefab();
+void RegisterRowPrefab();
+void RegisterScoreManagerPrefab();
+void RegisterSoundManagerPrefab();
+void RegisterUIManagerPrefab();
 
 // The values a scene gives each cat made from "Cat": `name` on the root and as the pet's name, and
 // "<name>_P_Cat" on its model. Returns the cat's data.

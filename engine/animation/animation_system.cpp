@@ -26,10 +26,9 @@ void AnimationSystem::Advance(float scaledDt, float) {
     Animator* a = animators_[i].get();
     if (!a || !a->isActiveAndEnabled()) continue;
     a->Tick(scaledDt);
-    // An event of the tick may have destroyed the animator and its object.
+    // Then the object's behaviours that take the animator's motion, unless an event took the animator away.
     a = animators_[i].get();
-    if (!a) continue;
-    // Then the object's behaviours that take the animator's motion.
+    if (!a || !a->isActiveAndEnabled()) continue;
     GameObject* go = a->gameObject();
     movers_.clear();
     for (const auto& c : go->components()) {

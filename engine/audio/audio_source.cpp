@@ -71,7 +71,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   }
   ++oneShotCount_;
   lastOneShot_ = clip->name();
-  oneShots_.push_back(Voice{std::move(clip), 0.0, std::isnan(volumeScale) ? 0.0f : std::max(0.0f, volumeScale)});
+  lastOneShotScale_ = std::isnan(volumeScale) ? 0.0f : std::max(0.0f, volumeScale);
+  oneShots_.push_back(Voice{std::move(clip), 0.0, lastOneShotScale_});
 }
 
 bool AudioSource::isPlaying() const { return sounding(); }

@@ -42,9 +42,10 @@ class AudioSource : public Behaviour {
   void Stop();
   // Mixes `clip` once on top of whatever plays, at the source's volume and pitch times `volumeScale`.
   void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
-  // How many one-shots this source has started, and the clip name of the latest.
+  // How many one-shots this source has started, and the clip name and volume scale of the latest.
   int oneShotCount() const { return oneShotCount_; }
   const std::string& lastOneShot() const { return lastOneShot_; }
+  float lastOneShotScale() const { return lastOneShotScale_; }
   // Plays `clip` from a new object "One shot audio" at `position`, which goes once the clip's length
   // of scaled time has passed. A null clip does nothing and returns null.
   static AudioSource* PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Vector3 position, float volume = 1.0f);
@@ -87,6 +88,7 @@ class AudioSource : public Behaviour {
   float pitch_ = 1.0f;
   bool loop_ = false;
   bool mute_ = false;
+  float lastOneShotScale_ = 0.0f;
   bool playOnAwake_ = true;
   bool ignoreListenerVolume_ = false;
 

@@ -304,7 +304,9 @@ void World::RunStarts() {
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = pendingStart_[i];
     if (!b) continue;
-    if (b->effective_ && !b->started_) {
+    // One marked for destruction, or on a marked object, goes at the flush without ever starting, so it
+    // never updates either.
+    if (b->effective_ && !b->started_ && !b->markedForDestroy_ && !b->gameObject()->markedForDestroy_) {
       b->started_ = true;
       b->Start();
     }

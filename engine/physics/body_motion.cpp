@@ -54,18 +54,147 @@ Vector3 VelocityOf(const Collider* c) {
 void PhysicsWorld::Register(Rigidbody* body) {
   if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) return;
   bodies_.push_back(body);  // bodies wake in creation order
+  ++bodyVersion_;
 }
 
-void PhysicsWorld::Unregister(Rigidbody* body) { std::erase(bodies_, body); }
+void PhysicsWorld::Unregister(Rigidbody* body) {
+  std::erase(bodies_, body);
+  ++bodyVersion_;
+}
 
 void PhysicsWorld::GatherSolids() {
   solid_.clear();
+  moving_.clear();
   for (Collider* c : colliders_) {
     if (c->isTrigger() || !c->takesPart()) continue;
-    Live l{c, c->worldShape(), {}, c->attachedRigidbody()};
+    Live l{c, c->worldShape(), {}, c->AttachedRigidbodyAt(bodyVersion_)};
     l.bounds = l.shape.bounds();
+    l.moving = l.body && l.body->isDynamic();
+    if (l.moving) moving_.push_back(static_cast<std::uint32_t>(solid_.size()));
     solid_.push_back(l);
   }
+  bounds_.clear();
+  for (const Live& l : solid_) bounds_.push_back(l.bounds);
+  BuildGrids();
+}
+
+void PhysicsWorld::Grid::Cells(const Bounds& b, int& ax, int& bx, int& az, int& bz) const {
+  const Vector3 lo = b.min(), hi = b.max();
+  ax = std::clamp(static_cast<int>(std::floor((lo.x - x0) / cellX)), 0, nx - 1);
+  bx = std::clamp(static_cast<int>(std::floor((hi.x - x0) / cellX)), 0, nx - 1);
+  az = std::clamp(static_cast<int>(std::floor((lo.z - z0) / cellZ)), 0, nz - 1);
+  bz = std::clamp(static_cast<int>(std::floor((hi.z - z0) / cellZ)), 0, nz - 1);
+}
+
+void PhysicsWorld::Grid::Build(const std::vector<std::uint32_t>& which, const std::vector<Bounds>& boxes) {
+  start.clear();
+  items.clear();
+  nx = nz = 0;
+  if (which.empty()) return;
+  float ax = 0, bx = 0, az = 0, bz = 0;
+  for (std::size_t n = 0; n < which.size(); ++n) {
+    const Vector3 lo = boxes[which[n]].min(), hi = boxes[which[n]].max();
+    ax = n ? std::min(ax, lo.x) : lo.x;
+    bx = n ? std::max(bx, hi.x) : hi.x;
+    az = n ? std::min(az, lo.z) : lo.z;
+    bz = n ? std::max(bz, hi.z) : hi.z;
+  }
+  const int n = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<double>(which.size()))), 1, 64);
+  nx = nz = n;
+  x0 = ax;
+  z0 = az;
+  cellX = std::max((bx - ax) / static_cast<float>(n), 1e-3f);
+  cellZ = std::max((bz - az) / static_cast<float>(n), 1e-3f);
+  start.assign(static_cast<std::size_t>(n * n + 1), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::uint32_t i : which) {
+      int cx0, cx1, cz0, cz1;
+      Cells(boxes[i], cx0, cx1, cz0, cz1);
+      for (int z = cz0; z <= cz1; ++z) {
+        for (int x = cx0; x <= cx1; ++x) {
+          const std::size_t k = static_cast<std::size_t>(z * nx + x);
+          if (pass == 0) ++start[k + 1];
+          else items[start[k]++] = i;
+        }
+      }
+    }
+    if (pass == 0) {
+      for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+      items.resize(start.back());
+    } else {
+      // Filling moved each start to the next cell's; shift them back.
+      for (std::size_t k = start.size() - 1; k > 0; --k) start[k] = start[k - 1];
+      start[0] = 0;
+    }
+  }
+}
+
+void PhysicsWorld::BuildGrids() {
+  overflow_.clear();
+  still_.clear();
+  binned_.resize(solid_.size());
+  const float dt = Time::fixedDeltaTime();
+  bool same = true;
+  std::size_t n = 0;
+  for (std::uint32_t i = 0; i < solid_.size(); ++i) {
+    Bounds b = solid_[i].bounds;
+    if (solid_[i].moving) {
+      const Rigidbody* body = solid_[i].body;
+      const Vector3 v = body->velocity_ + (body->useGravity_ ? gravity_ * dt : Vector3::zero());
+      binned_[i] = Grown(b, 2.0f * v.magnitude() * dt + 0.5f);
+      continue;
+    }
+    binned_[i] = b;
+    still_.push_back(i);
+    const auto key = std::make_pair(static_cast<const Collider*>(solid_[i].collider), b);
+    if (!same || n >= stillKey_.size() || stillKey_[n].first != key.first ||
+        !(stillKey_[n].second.center == b.center && stillKey_[n].second.extents == b.extents)) {
+      same = false;
+    }
+    ++n;
+  }
+  same = same && n == stillKey_.size();
+  // The still grid holds indices into solid_: the same colliders in the same order keep the same indices only when
+  // the moving ones sit at the same places among them too, which the indices themselves tell.
+  if (same) {
+    for (std::size_t k = 0; k < still_.size() && same; ++k) same = stillIndex_[k] == still_[k];
+  }
+  if (!same) {
+    stillGrid_.Build(still_, binned_);
+    stillKey_.clear();
+    for (std::uint32_t i : still_) stillKey_.emplace_back(solid_[i].collider, binned_[i]);
+    stillIndex_ = still_;
+  }
+  movingGrid_.Build(moving_, binned_);
+  if (stamp_.size() < solid_.size()) stamp_.resize(solid_.size(), 0);
+}
+
+void PhysicsWorld::Near(const Bounds& around, const Rigidbody* skip, std::vector<std::uint32_t>& out) {
+  out.clear();
+  if (++stampNow_ == 0) {
+    std::fill(stamp_.begin(), stamp_.end(), 0);
+    stampNow_ = 1;
+  }
+  for (const Grid* g : {&stillGrid_, &movingGrid_}) {
+    if (g->nx == 0) continue;
+    int ax, bx, az, bz;
+    g->Cells(around, ax, bx, az, bz);
+    for (int z = az; z <= bz; ++z) {
+      for (int x = ax; x <= bx; ++x) {
+        const std::size_t k = static_cast<std::size_t>(z * g->nx + x);
+        for (std::uint32_t m = g->start[k]; m < g->start[k + 1]; ++m) {
+          const std::uint32_t j = g->items[m];
+          if (stamp_[j] == stampNow_) continue;
+          stamp_[j] = stampNow_;
+          if (around.Intersects(bounds_[j]) && solid_[j].body != skip) out.push_back(j);
+        }
+      }
+    }
+  }
+  for (std::uint32_t j : overflow_) {
+    if (stamp_[j] != stampNow_ && around.Intersects(bounds_[j]) && solid_[j].body != skip) out.push_back(j);
+  }
+  std::sort(out.begin(), out.end());
 }
 
 void PhysicsWorld::Touched(std::uint32_t self, std::uint32_t other, Vector3 point, Vector3 normal) {
@@ -80,7 +209,7 @@ void PhysicsWorld::Touched(std::uint32_t self, std::uint32_t other, Vector3 poin
 // contact comes back times the bounciness, and friction takes sliding speed away in proportion to that impulse.
 // Against another dynamic body the impulse is shared by the masses.
 void PhysicsWorld::Resolve(Rigidbody* body, const Live& own, const Live& other, Vector3 normal) {
-  Rigidbody* ob = other.body && other.body->isDynamic() ? other.body : nullptr;
+  Rigidbody* ob = other.moving ? other.body : nullptr;
   const Vector3 vb = ob ? ob->velocity_ : Vector3::zero();
   const Vector3 rel = body->velocity_ - vb;
   const float vn = Vector3::Dot(rel, normal);
@@ -117,7 +246,7 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
   Vector3 p = start;
   bodyColliders_.clear();
   samples_.clear();
-  for (std::uint32_t i = 0; i < solid_.size(); ++i) {
+  for (std::uint32_t i : moving_) {
     if (solid_[i].body != body) continue;
     bodyColliders_.push_back(i);
     const ColliderShape& s = solid_[i].shape;
@@ -150,18 +279,21 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
   if (!bodyColliders_.empty()) {
     Bounds own = solid_[bodyColliders_[0]].bounds;
     for (std::uint32_t i : bodyColliders_) own = Union(own, solid_[i].bounds);
+    // One search around the whole step's travel serves the step, unless a bounce speeds the body past it.
+    Vector3 gatheredAt = p;
+    float gatheredReach = -1.0f;
     auto gather = [&](Vector3 at, float reach) {
-      candidates_.clear();
-      const Bounds around = Grown(Bounds(own.center + (at - start), own.size()), reach + kContactOffset);
-      for (std::uint32_t j = 0; j < solid_.size(); ++j) {
-        if (solid_[j].body == body || !around.Intersects(solid_[j].bounds)) continue;
-        candidates_.push_back(j);
-      }
+      const Vector3 off = at - gatheredAt;
+      const float shift = std::max({std::fabs(off.x), std::fabs(off.y), std::fabs(off.z)});
+      if (gatheredReach >= 0.0f && shift + reach <= gatheredReach) return;
+      gatheredAt = at;
+      gatheredReach = reach + 0.5f;
+      Near(Grown(Bounds(own.center + (at - start), own.size()), gatheredReach + kContactOffset), body, candidates_);
     };
 
     // A body that starts inside something (a kinematic body was placed into it, or it was made there) is
     // pushed out first.
-    gather(p, 0.0f);
+    gather(p, (body->velocity_ * dt).magnitude());
     for (std::uint32_t j : candidates_) {
       for (std::size_t k = 0; k < samples_.size(); ++k) {
         Vector3 n;
@@ -216,22 +348,22 @@ void PhysicsWorld::MoveBody(Rigidbody* body, float dt) {
   if (speed > 0.0f) t->SetRotation(Quaternion::AngleAxis(speed * dt * Mathf::Rad2Deg, w / speed) * t->rotation());
   for (std::uint32_t i : bodyColliders_) {
     solid_[i].shape = solid_[i].collider->worldShape();
-    solid_[i].bounds = solid_[i].shape.bounds();
+    solid_[i].bounds = bounds_[i] = solid_[i].shape.bounds();
+    const Vector3 lo = bounds_[i].min(), hi = bounds_[i].max(), blo = binned_[i].min(), bhi = binned_[i].max();
+    const bool inside = lo.x >= blo.x && lo.z >= blo.z && hi.x <= bhi.x && hi.z <= bhi.z;
+    if (!inside && std::find(overflow_.begin(), overflow_.end(), i) == overflow_.end()) overflow_.push_back(i);
   }
 }
 
 void PhysicsWorld::FindTouches() {
   // Pairs found by the motion come first, so they keep their point and normal.
-  for (std::uint32_t i = 0; i < solid_.size(); ++i) {
+  for (std::uint32_t i : moving_) {
     const Rigidbody* bi = solid_[i].body;
-    if (!bi || !bi->isDynamic()) continue;
     const ColliderShape grown = solid_[i].shape.Inflated(kContactOffset);
-    const Bounds reach = Grown(solid_[i].bounds, kContactOffset);
-    for (std::uint32_t j = 0; j < solid_.size(); ++j) {
-      if (j == i || solid_[j].body == bi) continue;
-      const Rigidbody* bj = solid_[j].body;
-      if (bj && bj->isDynamic() && j < i) continue;  // that pair was tested from j's side
-      if (!reach.Intersects(solid_[j].bounds) || !ColliderShape::Overlap(grown, solid_[j].shape)) continue;
+    Near(Grown(solid_[i].bounds, kContactOffset), bi, candidates_);
+    for (std::uint32_t j : candidates_) {
+      if (solid_[j].moving && j < i) continue;  // that pair was tested from j's side
+      if (!ColliderShape::Overlap(grown, solid_[j].shape)) continue;
       Touched(i, j, Vector3::zero(), Vector3::zero());
     }
   }

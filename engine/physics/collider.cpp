@@ -40,8 +40,18 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) c
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  for (const Transform* t = transform(); t; t = t->parent()) {
-    if (auto* body = t->gameObject()->GetComponent<Rigidbody>()) return body;
-  }
-  return nullptr;
+  const PhysicsWorld* physics = world_ ? world_->FindSystem<PhysicsWorld>() : nullptr;
+  return AttachedRigidbodyAt(physics ? physics->bodyVersion() : 0);
+}
+
+Rigidbody* Collider::AttachedRigidbodyAt(std::uint64_t version) const {
+  // Found again whenever a body or collider has come or gone, or the collider's object has moved in the tree.
+  const Transform* parent = transform()->parent();
+  if (version != 0 && version == bodyVersion_ && parent == parent_.get()) return body_.get();
+  Rigidbody* found = nullptr;
+  for (const Transform* t = transform(); t && !found; t = t->parent()) found = t->gameObject()->GetComponent<Rigidbody>();
+  body_ = found;
+  bodyVersion_ = version;
+  parent_ = parent;
+  return found;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/object.h"
 #include "engine/physics/bounds.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/raycast_hit.h"
@@ -10,6 +11,7 @@
 #include <memory>
 
 class PhysicMaterial;
+class Transform;
 class Rigidbody;
 class World;
 
@@ -29,6 +31,8 @@ class Collider : public Behaviour {
   void SetSharedMaterial(std::shared_ptr<PhysicMaterial> material) { material_ = std::move(material); }
   // The body on this object or the nearest parent that has one, or null.
   Rigidbody* attachedRigidbody() const;
+  // The same, given the physics world's body version (see PhysicsWorld::bodyVersion).
+  Rigidbody* AttachedRigidbodyAt(std::uint64_t version) const;
 
   // The world-space shape as it stands now.
   virtual ColliderShape worldShape() const = 0;
@@ -48,6 +52,9 @@ class Collider : public Behaviour {
  private:
   bool isTrigger_ = false;
   std::shared_ptr<PhysicMaterial> material_;
+  mutable Handle<Rigidbody> body_;             // the attached body as last found
+  mutable std::uint64_t bodyVersion_ = ~0ull;  // the physics world's body version it was found at
+  mutable Handle<Transform> parent_;           // and the parent it had then
   std::uint64_t creationIndex_;
   World* world_ = nullptr;  // set once registered with its world's physics
 };

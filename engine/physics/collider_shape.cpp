@@ -130,9 +130,11 @@ ColliderShape ColliderShape::Box(Vector3 center, Quaternion rotation, Vector3 ha
   ColliderShape s;
   s.kind = Kind::Box;
   s.center = center;
-  s.axes[0] = (rotation * Vector3::right()).normalized();
-  s.axes[1] = (rotation * Vector3::up()).normalized();
-  s.axes[2] = (rotation * Vector3::forward()).normalized();
+  if (!(rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f)) {  // unturned: the world axes as they are
+    s.axes[0] = (rotation * Vector3::right()).normalized();
+    s.axes[1] = (rotation * Vector3::up()).normalized();
+    s.axes[2] = (rotation * Vector3::forward()).normalized();
+  }
   s.halfExtents = Vector3(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z));
   return s;
 }

@@ -39,10 +39,12 @@ void PhysicsWorld::Tell(const Handle<Collider>& self, const Handle<Collider>& ot
 void PhysicsWorld::Register(Collider* collider) {
   if (std::find(colliders_.begin(), colliders_.end(), collider) != colliders_.end()) return;
   colliders_.insert(std::upper_bound(colliders_.begin(), colliders_.end(), collider, Earlier), collider);
+  ++bodyVersion_;
 }
 
 void PhysicsWorld::Unregister(Collider* collider) {
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider), colliders_.end());
+  ++bodyVersion_;
   const ObjectRef ref = collider->ref();
   std::erase_if(contacts_, [&](const Contact& c) { return c.ra == ref || c.rb == ref; });
   std::erase_if(collisions_, [&](const Contact& c) { return c.ra == ref || c.rb == ref; });
@@ -140,14 +142,15 @@ void PhysicsWorld::Triggers() {
   // The lists are kept between steps so a running scene allocates nothing here.
   std::vector<Live>& live = live_;
   live.clear();
+  // Without a trigger there is no contact to find, and only the ended ones to tell.
   bool anyTrigger = false;
+  for (const Collider* c : colliders_) anyTrigger = anyTrigger || (c->isTrigger() && c->takesPart());
   for (Collider* c : colliders_) {
+    if (!anyTrigger) break;
     if (!c->takesPart()) continue;
     anyTrigger = anyTrigger || c->isTrigger();
     live.push_back(Live{c, {}, {}});
   }
-  // Without a trigger there is no contact to find, and no shape to work out.
-  if (!anyTrigger) live.clear();
   for (Live& l : live) {
     l.shape = l.collider->worldShape();
     l.bounds = l.shape.bounds();

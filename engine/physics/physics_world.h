@@ -29,6 +29,8 @@ class PhysicsWorld : public EngineSystem {
   void Register(Rigidbody* body);
   void Unregister(Rigidbody* body);
   const std::vector<Rigidbody*>& bodies() const { return bodies_; }
+  // Grows whenever a body or a collider registers or leaves.
+  std::uint64_t bodyVersion() const { return bodyVersion_; }
 
   Vector3 gravity() const { return gravity_; }
   void SetGravity(Vector3 g) { gravity_ = g; }
@@ -68,6 +70,7 @@ class PhysicsWorld : public EngineSystem {
     ColliderShape shape;
     Bounds bounds;
     Rigidbody* body = nullptr;  // the attached body, or null
+    bool moving = false;        // the body is dynamic: it moves within the step
   };
   struct Touch {
     std::uint32_t a, b;  // indices into solid_, a made first
@@ -78,9 +81,21 @@ class PhysicsWorld : public EngineSystem {
     float radius;
     std::uint32_t owner;  // the body's collider it belongs to, an index into solid_
   };
+  // Solids binned by their x-z extent, for the search around a moving body.
+  struct Grid {
+    float x0 = 0, z0 = 0, cellX = 1, cellZ = 1;
+    int nx = 0, nz = 0;
+    std::vector<std::uint32_t> start, items;  // items of cell k: items[start[k] .. start[k + 1])
+    // Fills the grid with the solids `which` binned by `boxes` (indexed like solid_).
+    void Build(const std::vector<std::uint32_t>& which, const std::vector<Bounds>& boxes);
+    void Cells(const Bounds& b, int& ax, int& bx, int& az, int& bz) const;
+  };
 
   // Collisions.
   void GatherSolids();
+  void BuildGrids();
+  // Solids whose bounds meet `around`, in creation order, but those of `skip` (a body or null).
+  void Near(const Bounds& around, const Rigidbody* skip, std::vector<std::uint32_t>& out);
   void MoveBody(Rigidbody* body, float dt);
   void Resolve(Rigidbody* body, const Live& own, const Live& other, Vector3 normal);
   void Touched(std::uint32_t self, std::uint32_t other, Vector3 point, Vector3 normal);
@@ -105,10 +120,22 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Rigidbody*> bodies_;       // creation order
   std::vector<Contact> collisions_;      // touching now, a made before b
   std::vector<Live> solid_;              // this step's non-trigger colliders
-  std::vector<std::uint32_t> bodyColliders_, candidates_;
+  std::vector<std::uint32_t> bodyColliders_, candidates_, moving_;
+  std::vector<Bounds> bounds_;  // solid_'s bounds, packed for the searches
+  std::vector<Bounds> binned_;  // where each solid was binned: moving ones with room for their step's travel
+  std::vector<std::uint32_t> overflow_;  // moving solids that left the room they were binned with
+  std::vector<std::uint32_t> still_;     // the solids that do not move in the step
+  // The still solids' grid is kept while the same colliders stand with the same bounds; the moving ones' is made
+  // at every step.
+  Grid stillGrid_, movingGrid_;
+  std::vector<std::pair<const Collider*, Bounds>> stillKey_;
+  std::vector<std::uint32_t> stillIndex_;
+  std::vector<std::uint32_t> stamp_;
+  std::uint32_t stampNow_ = 0;
   std::vector<Sample> samples_;
   std::vector<Touch> touches_;
   std::vector<Contact> collisionsNow_, collisionsEnded_;
   std::vector<Vector3> touchPoints_, touchNormals_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
+  std::uint64_t bodyVersion_ = 1;
 };

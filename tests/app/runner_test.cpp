@@ -106,6 +106,8 @@ TEST(Runner, EveryBadInputExitsWithStatusTwoAndOneLineNamingIt) {
       {{}, "tap 1e300 0\n", 2, "-:1: '1e300' is not a coordinate of 'tap' (a number from -1000000 to 1000000)"},
       {{}, "tap 10 nan\n", 2, "-:1: 'nan' is not a coordinate of 'tap'"},
       {{}, "drag 0 0 10 10 1e300\n", 2, "-:1: 'drag 1e300' " + tooLong},
+      {{}, "swipe\n", 2, "-:1: 'swipe' takes up|down|left|right"},
+      {{}, "swipe sideways\n", 2, "-:1: 'swipe' takes up, down, left or right, not 'sideways'"},
       {{}, "hold 0 0\n", 2, "-:1: 'hold' takes X Y S"},
       {{}, "hold 0 0 -1\n", 2, "-:1: 'hold' takes a time of 0 or more seconds, not '-1'"},
       {{}, "hold 0 0 1e300\n", 2, "-:1: 'hold 1e300' " + tooLong},

@@ -332,6 +332,31 @@ TEST_F(AnimatorTest, EventsFireOncePerPassEvenAcrossLongFrames) {
   EXPECT_EQ(log->calls, (std::vector<std::string>{"Footstep", "Blink"}));
 }
 
+TEST_F(AnimatorTest, AnEndEventFiresOncePerEntryOfAOneShotStateHoweverTheFramesFall) {
+  // Entered again from any state at each trigger, as a jump is.
+  controller->events = {{"Jump", 1.0f, "Blink"}};
+  controller->transitions = {{"", "Jump", {{Mode::If, "Jump"}}}};
+  Use();
+  struct Case {
+    const char* frames;
+    std::vector<float> steps;  // after the step that enters the state
+  };
+  const Case cases[] = {
+      {"landing exactly on the end", {0.125f, 0.125f, 0.125f, 0.125f, 0.125f}},
+      {"passing the end", {0.375f, 0.375f, 0.125f}},
+      {"one long frame", {3.0f, 0.125f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frames);
+    log->calls.clear();
+    animator->SetTrigger("Jump");
+    Frames(1);
+    ASSERT_EQ(State(), "Jump");
+    for (const float dt : c.steps) Step(1, dt);
+    EXPECT_EQ(log->calls, std::vector<std::string>{"Blink"});
+  }
+}
+
 TEST_F(AnimatorTest, EventsInOneLongFrameFireInPlaybackOrder) {
   controller->events = {{"Idle", 0.75f, "Blink"}, {"Idle", 0.25f, "Footstep"}};
   Use();

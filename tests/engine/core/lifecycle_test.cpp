@@ -160,4 +160,30 @@ TEST_F(LifecycleTest, ChildrenFollowTheirParentsActiveState) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"f0 Parent.OnEnable"}));
 }
 
+// Destroys its own object when it wakes, as the later copy of a kept manager does.
+class Leaver : public Behaviour {
+ public:
+  void Awake() override { Object::Destroy(gameObject()); }
+};
+
+TEST_F(LifecycleTest, WhatIsMarkedBeforeItsStartNeverStartsOrUpdates) {
+  g_calls.clear();
+  world().BeginBuild();
+  GameObject* copy = GameObject::Create("Copy");
+  copy->AddComponent<Leaver>();
+  copy->AddComponent<Recorder>("Copy");
+  Recorder* alone = MakeRecorder("Alone");
+  MakeRecorder("Kept");
+  world().EndBuild();
+  Object::Destroy(alone);  // the component alone, its object stays
+  Handle<GameObject> gone(copy);
+  Step(2);
+  EXPECT_FALSE(gone.alive());
+  EXPECT_EQ(g_calls, (std::vector<std::string>{
+                         "f0 Copy.Awake", "f0 Copy.OnEnable", "f0 Alone.Awake", "f0 Alone.OnEnable", "f0 Kept.Awake",
+                         "f0 Kept.OnEnable", "f1 Kept.Start", "f1 Kept.Update",
+                         "f1 Kept.LateUpdate", "f1 Copy.OnDisable", "f1 Copy.OnDestroy", "f1 Alone.OnDisable",
+                         "f1 Alone.OnDestroy", "f2 Kept.FixedUpdate", "f2 Kept.Update", "f2 Kept.LateUpdate"}));
+}
+
 }  // namespace

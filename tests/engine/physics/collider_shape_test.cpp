@@ -1,7 +1,10 @@
 #include "engine/physics/collider_shape.h"
 
+#include "tests/support/math_assertions.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -77,5 +80,41 @@ TEST_P(ShapeOverlap, AgreesBothWaysRound) {
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ShapeOverlap, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A sphere swept at a box meets its face, its rounded edge or its rounded corner; one already inside is pushed out.
+TEST(ShapeSweep, ASweptSphereMeetsTheBoxRoundedByItsRadius) {
+  const ColliderShape box = ColliderShape::Box(Vector3::zero(), Quaternion::identity(), Vector3(0.5f, 0.5f, 0.5f));
+  struct Case {
+    const char* name;
+    Vector3 from, direction;
+    float distance;
+    Vector3 normal;
+  };
+  const float d2 = std::sqrt(2.0f) * 1.5f - 0.5f;  // to the edge along z at (0.5, 0.5)
+  const float d3 = std::sqrt(3.0f) * 1.5f - 0.5f;  // to the corner (0.5, 0.5, 0.5)
+  const Vector3 diag2 = Vector3(-1, -1, 0).normalized(), diag3 = Vector3(-1, -1, -1).normalized();
+  const Case cases[] = {
+      {"face", {3, 0.2f, 0}, {-1, 0, 0}, 2.0f, {1, 0, 0}},
+      {"edge", {2, 2, 0}, diag2, d2, Vector3(1, 1, 0).normalized()},
+      {"corner", {2, 2, 2}, diag3, d3, Vector3(1, 1, 1).normalized()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ColliderShape::Hit h;
+    ASSERT_TRUE(box.SweepSphere(c.from, 0.5f, c.direction, 10.0f, h));
+    EXPECT_NEAR(h.distance, c.distance, 1e-4f);
+    EXPECT_TRUE(mathtest::Near(h.normal, c.normal, 1e-4f)) << h.normal;
+    EXPECT_FALSE(box.SweepSphere(c.from, 0.5f, c.direction, c.distance - 0.01f, h));  // short of it
+  }
+  // Passing the corner by a hair beyond the rounding: a miss, where the box grown square would be hit.
+  ColliderShape::Hit h;
+  EXPECT_FALSE(box.SweepSphere(Vector3(0.5f + 0.5f * 0.75f, 3, 0.5f + 0.5f * 0.75f), 0.5f, Vector3(0, -1, 0), 10, h));
+  Vector3 n;
+  float depth = 0;
+  ASSERT_TRUE(box.SpherePenetration(Vector3(0.3f, 0.1f, 0), 0.5f, n, depth));
+  EXPECT_EQ(n, Vector3(1, 0, 0));
+  EXPECT_NEAR(depth, 0.7f, 1e-5f);
+  EXPECT_FALSE(box.SpherePenetration(Vector3(1.0f, 0, 0), 0.5f, n, depth));  // touching is not inside
+}
 
 }  // namespace
