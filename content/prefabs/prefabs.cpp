@@ -82,6 +82,8 @@ void RegisterPrefabs() {
   RegisterMobileAdsManagerPrefab();
   RegisterPanelSceneKitchenPrefab();
   RegisterPetStatusControllerPrefab();
+  RegisterPianoTouchScriptPrefab();
+  RegisterPianoTouchScriptV01Prefab();
   RegisterTile2048Prefab();
   RegisterTouchGiftPrefab();
   RegisterUIControllerPrefab();

@@ -90,6 +90,8 @@ void RegisterOutdoorPetStatusPrefab();
 void RegisterOverObjPrefab();
 void RegisterPanelSceneKitchenPrefab();
 void RegisterPetStatusControllerPrefab();
+void RegisterPianoTouchScriptPrefab();
+void RegisterPianoTouchScriptV01Prefab();
 void RegisterPlayerCrashPrefab();
 void RegisterRefreshGridPrefab();
 void RegisterRoadCoinEffectPrefab();

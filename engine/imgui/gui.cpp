@@ -48,10 +48,12 @@ GUIPointerEvent GUI::pointerEvent() {
 }
 
 Rect GUI::ToScreen(const Rect& position) {
+  // The corner goes through the whole matrix and the size through its linear part, so the identity keeps the
+  // rectangle exactly as given.
   const Matrix4x4& m = Gui().matrix_;
-  const Vector3 a = m.MultiplyPoint3x4(Vector3(position.x, position.y, 0.0f));
-  const Vector3 b = m.MultiplyPoint3x4(Vector3(position.x + position.width, position.y + position.height, 0.0f));
-  return Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+  const Vector3 corner = m.MultiplyPoint3x4(Vector3(position.x, position.y, 0.0f));
+  const Vector3 size = m.MultiplyVector(Vector3(position.width, position.height, 0.0f));
+  return Rect(corner.x, corner.y, size.x, size.y);
 }
 
 void GUI::DrawTexture(const Rect& position, const std::shared_ptr<Texture2D>& image) {
@@ -145,9 +147,9 @@ int GUISystem::GuiPassCount() {
 void GUISystem::BeginGuiPass(int pass) {
   // The pointer a control took is let go once its up pass is over.
   if (const Event* e = PointerEvent(); e && e->type == GUIPointerEvent::Up) hot_ = -1;
+  // Pass 0 lays out and the last repaints; those between carry the events in order.
   const int count = World::Current().guiPassCount();
-  event_ = pass >= 1 && pass <= static_cast<int>(events_.size()) && pass < count - 1 ? pass - 1 : -1;
-  if (pass == 0) event_ = -1;
+  event_ = pass >= 1 && pass < count - 1 && pass <= static_cast<int>(events_.size()) ? pass - 1 : -1;
   control_ = 0;
   eventUsed_ = false;
   Reset();

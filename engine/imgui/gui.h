@@ -125,6 +125,8 @@ class GUISystem : public EngineSystem {
   std::span<const GUIPassRecord> passes() const { return {passes_.data(), passCount_}; }
   // The elements of the latest repaint pass (empty when there was none).
   const std::vector<GUIDraw>& repaintDraws() const;
+  // The world's default skin, which every pass starts from.
+  const std::shared_ptr<GUISkin>& defaultSkin() const { return defaultSkin_; }
   // The latest repaint's first button showing `text`, if any.
   const GUIDraw* FindButton(const std::string& text) const;
 

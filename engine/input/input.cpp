@@ -111,7 +111,8 @@ void InputState::BeginFrame(float dt) {
   // Touches: deltas come from each finger's position in its previous frame.
   touches_.clear();
   touches_.swap(queuedTouches_);
-  std::vector<std::pair<int, Vector2>> positions;
+  std::vector<std::pair<int, Vector2>>& positions = nextPositions_;  // keeps its room: no allocation a frame
+  positions.clear();
   for (Touch& t : touches_) {
     auto it = std::find_if(lastPositions_.begin(), lastPositions_.end(),
                            [&](const auto& p) { return p.first == t.fingerId; });

@@ -82,7 +82,7 @@ class InputState {
   std::optional<std::pair<Vector2, bool>> queuedMouse_;
 
   std::vector<Touch> touches_;
-  std::vector<std::pair<int, Vector2>> lastPositions_;
+  std::vector<std::pair<int, Vector2>> lastPositions_, nextPositions_;
   Bits down_{}, held_{}, up_{};
   Vector2 mousePosition_;
   Vector2 mouseDelta_;

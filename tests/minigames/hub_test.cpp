@@ -49,7 +49,8 @@ TEST_F(HubTest, GameButtonsAskForTheirScenesAndOtherNamesForNothingOrTheFirstGam
     Step();
     const std::string scene = c.scene;
     if (scene == "Game2048" || scene == "GameMath" || scene == "GameCar" || scene == "GameMemory" ||
-        scene == "GameDrawLine" || scene == "GameBreakout" || scene == "GameJump" || scene == "MusicGame") {
+        scene == "GameDrawLine" || scene == "GameBreakout" || scene == "GameJump" || scene == "MusicGame" ||
+        scene == "PianoScene") {
       EXPECT_EQ(Scene(), scene);
     } else {
       EXPECT_EQ(Scene(), "SelectLittleGameScene");
