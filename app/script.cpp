@@ -145,6 +145,18 @@ Error CheckPath(const std::string& name) {
   return std::nullopt;
 }
 
+// The duration, then two or more object names or paths (kept in `args` after the duration).
+Error ReadDragThrough(const Line& line, ScriptCommand& c) {
+  if (c.args.size() < 3) return Cmd(line) + " takes S A B ...";
+  double seconds = 0;
+  if (auto e = Duration(line, c, 0, seconds)) return e;
+  c.frames = std::llround(seconds / line.dt);
+  for (std::size_t i = 1; i < c.args.size(); ++i) {
+    if (auto e = CheckPath(c.args[i])) return e;
+  }
+  return std::nullopt;
+}
+
 Error ReadName(const Line& line, ScriptCommand& c) {
   c.text = RestAfter(line.text, 1);
   if (c.text.empty()) return Cmd(line) + " takes a name";
@@ -294,6 +306,10 @@ const CommandSpec kCommands[] = {
     {"tap", Kind::Tap, "X Y", "touch 0 begins at (X, Y) in the next frame and ends there in the frame after", ReadTap},
     {"drag", Kind::Drag, "X1 Y1 X2 Y2 S", "touch 0 begins at the first point, moves to the second over S seconds, ends there",
      ReadDrag},
+    {"drag-through", Kind::DragThrough, "S A B ...",
+     "touch 0 begins on object A's screen point, moves through each next object's, S\n"
+     "seconds in all, and ends on the last (points as for tap-object)",
+     ReadDragThrough},
     {"swipe", Kind::Swipe, "up|down|left|right",
      "a drag of touch 0 from the screen's centre, a third of the screen's shorter side\n"
      "long, over 0.1 s",

@@ -111,6 +111,7 @@ std::optional<int> Session::Run(const ScriptCommand& c) {
       ScriptedHold(world_.input(), At(c.numbers[0], c.numbers[1]), c.frames, [this] { Step(); });
       return std::nullopt;
     case K::HoldObject: return HoldObject(c);
+    case K::DragThrough: return DragThrough(c);
     case K::Click: return Click(c);
     case K::Key: return Key(c);
     case K::Type: return Type(c);
@@ -167,34 +168,44 @@ Session::Result Session::Touch(const ScriptCommand& c) {
 
 Session::Result Session::TapObject(const ScriptCommand& c) {
   Vector2 at;
-  if (Result r = ObjectScreenPoint(c, at)) return r;
+  if (Result r = ObjectScreenPoint(c, c.text, at)) return r;
   Tap(at.x, at.y);
   return std::nullopt;
 }
 
 Session::Result Session::HoldObject(const ScriptCommand& c) {
   Vector2 at;
-  if (Result r = ObjectScreenPoint(c, at)) return r;
+  if (Result r = ObjectScreenPoint(c, c.text, at)) return r;
   ScriptedHold(world_.input(), at, c.frames, [this] { Step(); });
   return std::nullopt;
 }
 
-Session::Result Session::ObjectScreenPoint(const ScriptCommand& c, Vector2& point) {
-  const bool path = IsObjectPath(c.text);
-  GameObject* go = path ? FindObjectByPath(world_, c.text, true) : GameObject::Find(c.text);
-  if (!go && path) return Expectation(c, "no active object at " + Quoted(c.text));
-  if (!go) return Failure(c, "no active object named " + Quoted(c.text));
+// Every point is found before the finger goes down, so a missing object runs no frame.
+Session::Result Session::DragThrough(const ScriptCommand& c) {
+  std::vector<Vector2> points(c.args.size() - 1);
+  for (std::size_t i = 1; i < c.args.size(); ++i) {
+    if (Result r = ObjectScreenPoint(c, c.args[i], points[i - 1])) return r;
+  }
+  ScriptedDragThrough(world_.input(), points, c.frames, [this] { Step(); });
+  return std::nullopt;
+}
+
+Session::Result Session::ObjectScreenPoint(const ScriptCommand& c, const std::string& name, Vector2& point) {
+  const bool path = IsObjectPath(name);
+  GameObject* go = path ? FindObjectByPath(world_, name, true) : GameObject::Find(name);
+  if (!go && path) return Expectation(c, "no active object at " + Quoted(name));
+  if (!go) return Failure(c, "no active object named " + Quoted(name));
   Camera* cam = Camera::main();
   if (!cam) return Failure(c, "no main camera");
   const Collider* collider = go->GetComponent<Collider>();
   const BoxCollider2D* box = go->GetComponent<BoxCollider2D>();
   const Vector3 at = collider ? collider->bounds().center : box ? box->worldCenter() : go->transform()->position();
   const Vector3 screen = cam->WorldToScreenPoint(at);
-  if (screen.z <= 0.0f) return Failure(c, Quoted(c.text) + " is behind the main camera");
+  if (screen.z <= 0.0f) return Failure(c, Quoted(name) + " is behind the main camera");
   // No finger reaches past the screen's edge, though a ray through such a point may still meet the object.
   if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= static_cast<float>(Screen::width()) ||
       screen.y >= static_cast<float>(Screen::height()))
-    return Failure(c, Quoted(c.text) + " is off the screen");
+    return Failure(c, Quoted(name) + " is off the screen");
   point = Vector2(screen.x, screen.y);
   return std::nullopt;
 }

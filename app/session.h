@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 class World;
 
@@ -32,8 +33,10 @@ class Session {
   Result Touch(const ScriptCommand& c);
   Result TapObject(const ScriptCommand& c);
   Result HoldObject(const ScriptCommand& c);
-  // Where tap-object and hold-object touch the object of c.text, or the result that stops the script.
-  Result ObjectScreenPoint(const ScriptCommand& c, Vector2& at);
+  Result DragThrough(const ScriptCommand& c);
+  // Where tap-object, hold-object and drag-through touch the object NAME (or at a path), or the result that stops
+  // the script.
+  Result ObjectScreenPoint(const ScriptCommand& c, const std::string& name, Vector2& at);
   Result Click(const ScriptCommand& c);
   Result Key(const ScriptCommand& c);
   Result Type(const ScriptCommand& c);

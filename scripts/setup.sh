@@ -2,9 +2,12 @@
 # Installs the Debian packages the build needs, only those that are missing; with all of them present it does
 # nothing. Without root it uses sudo, and without sudo it prints the apt-get line to run and fails.
 # libbenchmark-dev is optional, as the build skips the benchmarks without it: it is installed only together
-# with a package the build needs.
+# with a package the build needs. `setup.sh --fuzz` also needs clang and its fuzzing runtime, for the fuzzing build
+# (-DCATHOME_FUZZ=ON).
 set -euo pipefail
-needed=(g++ cmake ninja-build libgtest-dev libsqlite3-dev)
+fuzz=()
+[ "${1:-}" = --fuzz ] && fuzz=(clang libclang-rt-14-dev)
+needed=(g++ cmake ninja-build libgtest-dev libsqlite3-dev "${fuzz[@]}")
 optional=(libbenchmark-dev)
 
 missing() { for pkg in "$@"; do dpkg -s "$pkg" >/dev/null 2>&1 || echo "$pkg"; done; }

@@ -114,4 +114,27 @@ void RegisterPrefabs() {
   RegisterObjScenePrefab();
   RegisterOutdoorPetStatusPrefab();
   RegisterTouchGiftPrefab();
+  RegisterAudioSourcesPrefab();
+  RegisterBlackAreaPrefab();
+  RegisterDraggingElementPrefab();
+  RegisterGameManagerPrefab();
+  RegisterGameScenePrefab();
+  RegisterGridPrefab();
+  RegisterGridCellPrefab();
+  RegisterGridCellContentPrefab();
+  RegisterGridLinePrefab();
+  RegisterGridLinesPrefab();
+  RegisterLinePiecePrefab();
+  RegisterMissionPrefab();
+  RegisterObjValuePrefab();
+  RegisterOverObjPrefab();
+  RegisterRefreshGridPrefab();
+  RegisterTimePrefab();
+  RegisterDataManagerPrefab();
+  RegisterMissionsPrefab();
+  RegisterMissionButtonPrefab();
+  RegisterLevelsTablePrefab();
+  RegisterTableLevelPrefab();
+  RegisterEscapeEventPrefab();
+  RegisterLogoPrefab();
 }

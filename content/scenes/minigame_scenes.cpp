@@ -8,9 +8,12 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/widgets/ui_label.h"
 #include "minigames/breakout/block.h"
 #include "minigames/carroad/krv_game_controller.h"
 #include "minigames/carroad/krv_types.h"
+#include "minigames/drawline/game_manager.h"
+#include "minigames/drawline/ui_events.h"
 #include "minigames/g2048/game.h"
 #include "minigames/guitar/guitar_gameplay.h"
 #include "minigames/jump/camera_controller.h"
@@ -71,6 +74,32 @@ void BuildGameMemory() {
   for (int i = 1; i <= 7; ++i)
     game->spriteCardsFront.push_back(Sprite::Create("face" + std::to_string(i), Rect(0, 0, 100, 140), 1.0f));
   game->spriteCardShadow = Sprite::Create("shadow", Rect(0, 0, 100, 140), 1.0f);
+}
+
+// The draw-line level: the missions, the clock, the sound sources, the fade, the board with its pivots and
+// parents, the camera, then the controller, its game-over panel and the refresh button on its canvas.
+void BuildGameDrawLine() {
+  GameObject* missions = Instantiate(Prefab("obj_value"));
+  for (const char* name : {"Time", "AudioSources", "BlackArea", "Grid", "GridLines", "GameScene"})
+    Instantiate(Prefab(name));
+  GameObject* root = Instantiate(Prefab("GameManager"));
+  auto* game = root->GetComponent<GameManager>();
+  game->obj_value = missions;
+  Transform* canvas = root->transform()->Find("UIEvents");
+  auto* events = canvas->gameObject()->GetComponent<UIEvents>();
+
+  GameObject* over = Instantiate(Prefab("over_obj"));
+  over->transform()->SetParent(canvas, false);
+  game->over_obj = over;
+  game->coin_over = over->transform()->Find("coin_over")->gameObject()->GetComponent<UILabel>();
+  over->transform()->Find("LoadGameScene")->gameObject()->GetComponent<Button>()->AddListener(
+      events, &UIEvents::LoadGameScene);
+  over->transform()->Find("BackTOSelectGameScene")->gameObject()->GetComponent<Button>()->AddListener(
+      events, &UIEvents::BackTOSelectGameScene);
+
+  GameObject* refresh = Instantiate(Prefab("RefreshGrid"));
+  refresh->transform()->SetParent(canvas, false);
+  refresh->GetComponent<Button>()->AddListener(game, &GameManager::RefreshGrid);
 }
 
 // The managers the jump game and its character screen share; a later copy of each goes at once.
@@ -158,6 +187,7 @@ void RegisterMiniGameScenes() {
   SceneManager::Register("GameMath", BuildGameMath);
   SceneManager::Register("GameCar", BuildGameCar);
   SceneManager::Register("GameMemory", BuildGameMemory);
+  SceneManager::Register("GameDrawLine", BuildGameDrawLine);
   SceneManager::Register("GameJump", BuildGameJump);
   SceneManager::Register("JumpCharacterScene", BuildJumpCharacterScene);
   SceneManager::Register("GameBreakout", BuildGameBreakout);

@@ -18,18 +18,29 @@ void ScriptedTap(InputState& input, Vector2 at, const std::function<void()>& ste
 }
 
 void ScriptedDrag(InputState& input, Vector2 from, Vector2 to, long long moves, const std::function<void()>& step) {
-  moves = std::max(1LL, moves);
-  QueueScriptedTouch(input, 0, TouchPhase::Began, from);
+  ScriptedDragThrough(input, {from, to}, moves, step);
+}
+
+void ScriptedDragThrough(InputState& input, const std::vector<Vector2>& points, long long moves,
+                         const std::function<void()>& step) {
+  if (points.empty()) return;
+  if (points.size() == 1) return ScriptedTap(input, points[0], step);
+  const long long legs = static_cast<long long>(points.size()) - 1;
+  moves = std::max(moves, legs);
+  QueueScriptedTouch(input, 0, TouchPhase::Began, points[0]);
   step();
-  for (long long i = 1; i <= moves; ++i) {
-    // In double, so the last move lands exactly on `to`.
-    const double t = static_cast<double>(i) / static_cast<double>(moves);
-    const Vector2 at(static_cast<float>(from.x + (static_cast<double>(to.x) - from.x) * t),
-                     static_cast<float>(from.y + (static_cast<double>(to.y) - from.y) * t));
-    QueueScriptedTouch(input, 0, TouchPhase::Moved, at);
-    step();
+  for (long long leg = 0; leg < legs; ++leg) {
+    const Vector2 from = points[static_cast<std::size_t>(leg)], to = points[static_cast<std::size_t>(leg + 1)];
+    const long long n = moves * (leg + 1) / legs - moves * leg / legs;
+    for (long long i = 1; i <= n; ++i) {
+      const double t = static_cast<double>(i) / static_cast<double>(n);
+      const Vector2 at(static_cast<float>(from.x + (static_cast<double>(to.x) - from.x) * t),
+                       static_cast<float>(from.y + (static_cast<double>(to.y) - from.y) * t));
+      QueueScriptedTouch(input, 0, TouchPhase::Moved, at);
+      step();
+    }
   }
-  QueueScriptedTouch(input, 0, TouchPhase::Ended, to);
+  QueueScriptedTouch(input, 0, TouchPhase::Ended, points.back());
   step();
 }
 

@@ -230,3 +230,29 @@ TEST_F(MiniGamesRun, MemoryDeckSolvedFromTheSeenFacesThenFourWrongTriesPayAndAVi
                            "expect-text GameMemeoyController/Canvas/gamemain/label_step 4\n");
   ASSERT_EQ(r.status, 0) << r.out << r.err;
 }
+
+namespace {
+
+// Drags through the named cells of the board, a quarter second in all.
+std::string DragThrough(const std::vector<int>& cells) {
+  std::string line = "drag-through 0.25";
+  for (int c : cells) line += " GridCell-" + std::to_string(c + 1);
+  return line + "\n";
+}
+
+TEST_F(MiniGamesRun, DrawLineRowsThenColumnsThenTheBackKeyPaysTheVisit) {
+  std::string script = std::string(kToTheHub) + "click 4\nwait 0.5\nexpect-scene GameDrawLine\nexpect-text cup1 0\n";
+  for (int p = 0; p < 5; ++p) script += DragThrough({5 * p, 5 * p + 1, 5 * p + 2, 5 * p + 3, 5 * p + 4});
+  script += "wait 0.5\nexpect-scene GameDrawLine\nexpect-text cup1 1\nexpect-text coin 1\nexpect-pref GameDrawLineCup 1\n";
+  for (int p = 0; p < 5; ++p) script += DragThrough({p, p + 5, p + 10, p + 15, p + 20});
+  script += "wait 0.5\nexpect-text cup1 2\nexpect-text coin 2\ninspect Pair1-FirstElement\n"
+            "key Escape press\nwait 0.5\nexpect-scene SelectLittleGameScene\nexpect-pref Coin 202\n";
+  const CathomeRun r = Run(script);
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  // Level 3 is up, its dots not yet joined.
+  EXPECT_NE(r.out.find("object Pair1-FirstElement active=true self=true position=2,2,-5 euler=0,0,0 sprite=dot"),
+            std::string::npos)
+      << r.out;
+}
+
+}  // namespace

@@ -49,7 +49,8 @@ TEST_F(HubTest, GameButtonsAskForTheirScenesAndOtherNamesForNothingOrTheFirstGam
     Step();
     const std::string scene = c.scene;
     if (scene == "Game2048" || scene == "GameMath" || scene == "GameCar" || scene == "GameMemory" ||
-        scene == "GameBreakout" || scene == "GameJump" || scene == "MusicGame" || scene == "PianoScene") {
+        scene == "GameDrawLine" || scene == "GameBreakout" || scene == "GameJump" || scene == "MusicGame" ||
+        scene == "PianoScene") {
       EXPECT_EQ(Scene(), scene);
     } else {
       EXPECT_EQ(Scene(), "SelectLittleGameScene");
@@ -69,13 +70,15 @@ TEST_F(HubTest, TheDrawLineButtonStartsItsVisitValuesAfresh) {
   GameDrawLineData::Current_Cup = 5;
   GameDrawLineData::Current_Coin = 3;
   Press("4");
+  EXPECT_EQ(Scene(), "GameDrawLine");
   EXPECT_EQ(GameDrawLineData::Current_Big_Level.get(), 0);
-  EXPECT_EQ(GameDrawLineData::Current_Big_Level_Count.get(), 0);
+  EXPECT_EQ(GameDrawLineData::Current_Big_Level_Count.get(), 3) << "counted again by the first mission's scene";
   EXPECT_EQ(GameDrawLineData::Wantlevel_id.get(), 1);
   EXPECT_EQ(GameDrawLineData::Current_Cup.get(), 0);
   EXPECT_EQ(GameDrawLineData::Current_Coin.get(), 0);
   // Another game's button leaves them alone.
   GameDrawLineData::Current_Cup = 2;
+  Enter("SelectLittleGameScene");
   Press("7");
   EXPECT_EQ(GameDrawLineData::Current_Cup.get(), 2);
 }

@@ -32,7 +32,7 @@ SHIM
 chmod +x "$work"/bin/* "$work/sudo/sudo"
 
 install='install -y --no-install-recommends'
-# uid | sudo on PATH | missing packages | apt-get fails | exit status | calls, ";"-joined | text on stderr
+# uid | sudo on PATH | missing packages | apt-get fails | exit status | calls, ";"-joined | text on stderr | argument
 cases=(
   "1000|no||no|0|||"
   "1000|no|libbenchmark-dev|no|0|||"
@@ -41,11 +41,13 @@ cases=(
   "1000|yes|g++|no|0|sudo apt-get update;sudo apt-get $install g++ (DEBIAN_FRONTEND=noninteractive)|"
   "0|no|cmake libbenchmark-dev|no|0|apt-get update;apt-get $install cmake libbenchmark-dev (DEBIAN_FRONTEND=noninteractive)|"
   "0|no|ninja-build|yes|1|apt-get update|"
+  "0|no|clang libclang-rt-14-dev|no|0|||"
+  "0|no|libclang-rt-14-dev libbenchmark-dev|no|0|apt-get update;apt-get $install libclang-rt-14-dev libbenchmark-dev (DEBIAN_FRONTEND=noninteractive)||--fuzz"
 )
 
 failed=0
 for c in "${cases[@]}"; do
-  IFS='|' read -r uid sudo missing aptfails want wantcalls wanterr <<<"$c"
+  IFS='|' read -r uid sudo missing aptfails want wantcalls wanterr arg <<<"$c"
   log="$work/calls"
   : > "$log"
   path="$work/bin"
@@ -53,7 +55,7 @@ for c in "${cases[@]}"; do
   apt=""
   [ "$aptfails" = yes ] && apt=1
   err=$(PATH="$path" SHIM_UID="$uid" SHIM_MISSING="$missing" SHIM_LOG="$log" SHIM_APT_FAILS="$apt" \
-        "$BASH" "$setup" 2>&1 >/dev/null)
+        "$BASH" "$setup" ${arg:+"$arg"} 2>&1 >/dev/null)
   got=$?
   calls=$(paste -sd ';' "$log")
   what="uid $uid, sudo $sudo, missing '$missing'"

@@ -36,6 +36,31 @@ TEST(ScriptedTouch, ADragBeginsMovesInEqualStepsAndEndsOnItsTarget) {
   }
 }
 
+// The moves are shared out over the legs in order, each leg at least one, each leg's last move on its point.
+TEST(ScriptedTouch, ADragThroughPointsVisitsEachOfThem) {
+  const std::vector<Vector2> points = {{0, 0}, {10, 0}, {10, 20}, {0, 20}};
+  struct Case {
+    long long moves;
+    std::vector<Seen> frames;
+  } cases[] = {
+      {4, {{TouchPhase::Began, {0, 0}}, {TouchPhase::Moved, {10, 0}}, {TouchPhase::Moved, {10, 20}},
+           {TouchPhase::Moved, {5, 20}}, {TouchPhase::Moved, {0, 20}}, {TouchPhase::Ended, {0, 20}}}},
+      {0, {{TouchPhase::Began, {0, 0}}, {TouchPhase::Moved, {10, 0}}, {TouchPhase::Moved, {10, 20}},
+           {TouchPhase::Moved, {0, 20}}, {TouchPhase::Ended, {0, 20}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moves);
+    InputState input;
+    std::vector<Seen> seen;
+    ScriptedDragThrough(input, points, c.moves, [&] {
+      input.BeginFrame(0.1f);
+      ASSERT_EQ(input.touchCount(), 1);
+      seen.push_back({input.GetTouch(0).phase, input.GetTouch(0).position});
+    });
+    EXPECT_EQ(seen, c.frames);
+  }
+}
+
 TEST(ScriptedTouch, AHoldStaysStillForItsFramesAndEndsWhereItBegan) {
   for (const long long still : {0LL, 3LL}) {
     SCOPED_TRACE(still);
