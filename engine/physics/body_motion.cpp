@@ -423,20 +423,8 @@ void PhysicsWorld::DeliverCollisions() {
     touchPoints_.push_back(t.point);
     touchNormals_.push_back(t.normal);
   }
-  auto inNow = [&](const Contact& c) {
-    return std::any_of(now.begin(), now.end(), [&](const Contact& n) { return n.ra == c.ra && n.rb == c.rb; });
-  };
   std::vector<Contact>& ended = collisionsEnded_;
-  ended.clear();
-  for (const Contact& c : collisions_) {
-    if (!inNow(c)) ended.push_back(c);
-  }
-  std::stable_sort(ended.begin(), ended.end(), [](const Contact& x, const Contact& y) {
-    const Collider *xa = x.a.get(), *xb = x.b.get(), *ya = y.a.get(), *yb = y.b.get();
-    if (!xa || !xb || !ya || !yb) return false;
-    return xa->creationIndex() != ya->creationIndex() ? xa->creationIndex() < ya->creationIndex()
-                                                      : xb->creationIndex() < yb->creationIndex();
-  });
+  EndedContacts(now, collisions_, ended);
   for (const Contact& c : ended) {
     auto it = std::find_if(collisions_.begin(), collisions_.end(),
                            [&](const Contact& k) { return k.ra == c.ra && k.rb == c.rb; });

@@ -179,21 +179,10 @@ void PhysicsWorld::Triggers() {
     Collider* b = live[j].collider;
     now.push_back(Contact{a, b, a->ref(), b->ref()});
   }
-  auto inNow = [&](const Contact& c) {
-    return std::any_of(now.begin(), now.end(), [&](const Contact& n) { return n.ra == c.ra && n.rb == c.rb; });
-  };
 
   // Exits first, in creation order of the pair.
   std::vector<Contact>& ended = ended_;
-  ended.clear();
-  for (const Contact& c : contacts_) {
-    if (!inNow(c)) ended.push_back(c);
-  }
-  std::stable_sort(ended.begin(), ended.end(), [](const Contact& x, const Contact& y) {
-    const Collider *xa = x.a.get(), *xb = x.b.get(), *ya = y.a.get(), *yb = y.b.get();
-    if (!xa || !xb || !ya || !yb) return false;
-    return xa->creationIndex() != ya->creationIndex() ? Earlier(xa, ya) : Earlier(xb, yb);
-  });
+  EndedContacts(now, contacts_, ended);
   for (const Contact& c : ended) {
     auto it = FindContact(c.ra, c.rb);
     if (it == contacts_.end()) continue;  // ended by a callback meanwhile
@@ -209,6 +198,20 @@ void PhysicsWorld::Triggers() {
     contacts_.push_back(c);
     Deliver(c, true);
   }
+}
+
+void PhysicsWorld::EndedContacts(const std::vector<Contact>& now, const std::vector<Contact>& held,
+                                 std::vector<Contact>& ended) {
+  ended.clear();
+  for (const Contact& c : held) {
+    auto same = [&](const Contact& n) { return n.ra == c.ra && n.rb == c.rb; };
+    if (std::none_of(now.begin(), now.end(), same)) ended.push_back(c);
+  }
+  std::stable_sort(ended.begin(), ended.end(), [](const Contact& x, const Contact& y) {
+    const Collider *xa = x.a.get(), *xb = x.b.get(), *ya = y.a.get(), *yb = y.b.get();
+    if (!xa || !xb || !ya || !yb) return false;
+    return xa->creationIndex() != ya->creationIndex() ? Earlier(xa, ya) : Earlier(xb, yb);
+  });
 }
 
 void PhysicsWorld::ObjectDestroyed(GameObject* go) {

@@ -107,6 +107,9 @@ class PhysicsWorld : public EngineSystem {
 
   bool Visible(const Collider* c, int layerMask, QueryTriggerInteraction queryTriggers) const;
   std::vector<Contact>::iterator FindContact(ObjectRef a, ObjectRef b);
+  // Fills `ended` with the contacts of `held` that are not in `now`, in creation order of the pair.
+  static void EndedContacts(const std::vector<Contact>& now, const std::vector<Contact>& held,
+                            std::vector<Contact>& ended);
   void Deliver(const Contact& contact, bool enter);
   void Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter);
 
