@@ -388,27 +388,15 @@ void PhysicsWorld::TellCollision(const Handle<Collider>& self, const Handle<Coll
                                  Vector3 point, Vector3 normal) {
   Collider* s = self.get();
   if (!s || !other) return;
-  GameObject* go = s->gameObject();
-  if (go->markedForDestroy() || !go->activeInHierarchy()) return;
   Collision collision;
   collision.collider = other;
   collision.relativeVelocity = VelocityOf(other.get()) - VelocityOf(s);
   collision.point = point;
   collision.normal = normal;
-  const std::size_t start = receivers_.size();
-  for (const auto& c : go->components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (b && !dynamic_cast<Collider*>(b)) receivers_.emplace_back(b);
-  }
-  const std::size_t end = receivers_.size();
-  for (std::size_t i = start; i < end; ++i) {
-    Behaviour* b = receivers_[i].get();
-    if (!other) break;
-    if (!b || !b->isActiveAndEnabled() || b->markedForDestroy() || b->gameObject()->markedForDestroy()) continue;
+  CallReceivers(self, other, [&](Behaviour* b) {
     if (enter) b->OnCollisionEnter(collision);
     else b->OnCollisionExit(collision);
-  }
-  receivers_.resize(start);
+  });
 }
 
 void PhysicsWorld::DeliverCollisions() {

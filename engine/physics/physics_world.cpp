@@ -11,8 +11,8 @@ bool Earlier(const Collider* x, const Collider* y) { return x->creationIndex() <
 
 }  // namespace
 
-// Tells the enabled behaviours of `self`'s object about `other`, unless that object is going away.
-void PhysicsWorld::Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
+void PhysicsWorld::CallReceivers(const Handle<Collider>& self, const Handle<Collider>& other,
+                                 const std::function<void(Behaviour*)>& call) {
   Collider* s = self.get();
   if (!s || !other) return;
   GameObject* go = s->gameObject();
@@ -27,13 +27,19 @@ void PhysicsWorld::Tell(const Handle<Collider>& self, const Handle<Collider>& ot
   // Receivers may disable, destroy or move things: check again before each call.
   for (std::size_t i = start; i < end; ++i) {
     Behaviour* b = receivers_[i].get();
-    Collider* o = other.get();
-    if (!o) break;
+    if (!other) break;
     if (!b || !b->isActiveAndEnabled() || b->markedForDestroy() || b->gameObject()->markedForDestroy()) continue;
-    if (enter) b->OnTriggerEnter(o);
-    else b->OnTriggerExit(o);
+    call(b);
   }
   receivers_.resize(start);
+}
+
+// Tells the enabled behaviours of `self`'s object about `other`, unless that object is going away.
+void PhysicsWorld::Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
+  CallReceivers(self, other, [&](Behaviour* b) {
+    if (enter) b->OnTriggerEnter(other.get());
+    else b->OnTriggerExit(other.get());
+  });
 }
 
 void PhysicsWorld::Register(Collider* collider) {

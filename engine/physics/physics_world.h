@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,9 @@ class PhysicsWorld : public EngineSystem {
                             std::vector<Contact>& ended);
   void Deliver(const Contact& contact, bool enter);
   void Tell(const Handle<Collider>& self, const Handle<Collider>& other, bool enter);
+  // Calls `call` on each behaviour of `self`'s object but its colliders, unless that object is going away.
+  void CallReceivers(const Handle<Collider>& self, const Handle<Collider>& other,
+                     const std::function<void(Behaviour*)>& call);
 
   std::vector<Collider*> colliders_;
   std::vector<Contact> contacts_;
