@@ -1,12 +1,5 @@
 #include "minigames/drawline/audio_sources.h"
 
-#include "engine/core/game_object.h"
+#include "minigames/kept_instance.h"
 
-void AudioSources::Awake() {
-  if (AudioSources* live = instance->get(); live && live != this) {
-    Object::Destroy(gameObject());
-    return;
-  }
-  instance = Handle<AudioSources>(this);
-  Object::DontDestroyOnLoad(gameObject());
-}
+void AudioSources::Awake() { KeepFirstInstance(this, instance.get()); }

@@ -6,20 +6,14 @@
 #include "engine/resources/resources.h"
 #include "minigames/drawline/levels_manager.h"
 #include "minigames/drawline/mission.h"
+#include "minigames/kept_instance.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-void DataManager::Awake() {
-  if (DataManager* live = instance->get(); live && live != this) {
-    Object::Destroy(gameObject());
-    return;
-  }
-  instance = Handle<DataManager>(this);
-  Object::DontDestroyOnLoad(gameObject());
-}
+void DataManager::Awake() { KeepFirstInstance(this, instance.get()); }
 
 std::string DataManager::GetAndroidFileFolder() { return Application::persistentDataPath(); }
 std::string DataManager::GetIPhoneFileFolder() { return Application::persistentDataPath(); }

@@ -1,7 +1,7 @@
 #include "minigames/jump/character_manager.h"
 
 #include "engine/prefs/player_prefs.h"
-#include "minigames/jump/kept_instance.h"
+#include "minigames/kept_instance.h"
 
 int CharacterManager::CurrentCharacterIndex() { return PlayerPrefs::GetInt(CURRENT_CHARACTER_KEY, 0); }
 

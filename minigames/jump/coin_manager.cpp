@@ -1,6 +1,6 @@
 #include "minigames/jump/coin_manager.h"
 
-#include "minigames/jump/kept_instance.h"
+#include "minigames/kept_instance.h"
 
 namespace Tarvel {
 

@@ -1,7 +1,7 @@
 #include "minigames/jump/score_manager.h"
 
 #include "engine/prefs/player_prefs.h"
-#include "minigames/jump/kept_instance.h"
+#include "minigames/kept_instance.h"
 
 namespace Tarvel {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/prefs/player_prefs.h"
-#include "minigames/jump/kept_instance.h"
+#include "minigames/kept_instance.h"
 
 namespace Tarvel {
 
