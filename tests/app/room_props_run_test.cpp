@@ -18,14 +18,8 @@ std::vector<std::string> Args(const TempFolder& dir, const char* scene, const ch
 // The `key=` values of every `inspect` line of `path`, in order.
 std::vector<std::string> Inspected(const std::string& out, const std::string& path, const std::string& key) {
   std::vector<std::string> found;
-  std::istringstream in(out);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("object " + path + " ", 0) != 0) continue;
-    const std::size_t at = line.find(" " + key + "=");
-    if (at == std::string::npos) continue;
-    const std::size_t start = at + key.size() + 2;
-    found.push_back(line.substr(start, line.find(' ', start) - start));
+  for (const std::string& line : LinesStarting(out, "object " + path + " ")) {
+    if (line.find(" " + key + "=") != std::string::npos) found.push_back(Field(line, key));
   }
   return found;
 }
