@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The text after `key=` in the first line of `out` that starts with `prefix`.
 std::string FieldOf(const std::string& out, const std::string& prefix, const std::string& key) {
-  std::istringstream in(out);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(prefix, 0) != 0) continue;
-    const std::size_t at = line.find(" " + key + "=");
-    if (at == std::string::npos) return "";
-    const std::size_t start = at + key.size() + 2;
-    return line.substr(start, line.find(' ', start) - start);
-  }
-  return "";
+  const std::vector<std::string> lines = LinesStarting(out, prefix);
+  return lines.empty() ? "" : Field(lines[0], key);
 }
 
 class CarRoadRun : public ::testing::Test {

@@ -3,29 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The `--dump-prefs` lines: key -> "type\tvalue".
-std::map<std::string, std::string> Prefs(const std::string& out) {
-  std::map<std::string, std::string> prefs;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t tab = line.find('\t');
-    if (tab != std::string::npos) prefs[line.substr(0, tab)] = line.substr(tab + 1);
-  }
-  return prefs;
-}
-
 // The first printed line that starts with `prefix`, or "".
 std::string Line(const std::string& out, const std::string& prefix) {
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(prefix, 0) == 0) return line;
-  }
-  return {};
+  const std::vector<std::string> lines = LinesStarting(out, prefix);
+  return lines.empty() ? "" : lines[0];
 }
 
 TEST(KitchenRun, TheSelectedCatIsPettedAndFedTheCentreFood) {
@@ -66,7 +52,7 @@ TEST(KitchenRun, TheSelectedCatIsPettedAndFedTheCentreFood) {
   EXPECT_NE(Line(r.out, "object obj_food active=true ").find(" textures=food_1_3 materials=food_morsel "),
             std::string::npos)
       << r.out;
-  const auto p = Prefs(r.out);
+  const auto p = DumpedPrefs(r.out);
   EXPECT_EQ(p.at("CurrentFoodCount"), "int\t2");
   EXPECT_EQ(p.at("CurrentFood0"), "string\t0_2+1");
   EXPECT_EQ(p.at("CurrentFood1"), "string\t0_5+1");

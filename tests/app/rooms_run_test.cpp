@@ -14,14 +14,10 @@ using Triple = std::array<float, 3>;
 // The values of `key=X,Y,Z` on each `inspect` line of `name`, in order.
 std::vector<Triple> Inspected(const std::string& out, const std::string& name, const std::string& key) {
   std::vector<Triple> found;
-  std::istringstream in(out);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("object " + name + " ", 0) != 0) continue;
-    const std::size_t at = line.find(" " + key + "=");
-    if (at == std::string::npos) continue;
+  for (const std::string& line : LinesStarting(out, "object " + name + " ")) {
+    if (line.find(" " + key + "=") == std::string::npos) continue;
     Triple t{};
-    std::istringstream v(line.substr(at + key.size() + 2));
+    std::istringstream v(Field(line, key));
     char comma = 0;
     v >> t[0] >> comma >> t[1] >> comma >> t[2];
     found.push_back(t);
